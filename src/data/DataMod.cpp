@@ -1,0 +1,420 @@
+#include "data/DataMod.h"
+
+#include "app/ProgramState.h"
+#include "data/SqlText.h"
+#include "i18n/Terms.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+QString envOr(const char* name, const char* fallback)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : QString::fromLocal8Bit(value);
+}
+
+// A refused statement is either the server's answer (it carries the server's
+// SQL code) or the client library's own failure (no connection, no library).
+bool isServerError(const QSqlError& error)
+{
+    return error.type() != QSqlError::ConnectionError && !error.nativeErrorCode().isEmpty();
+}
+
+QString reasonOf(const QSqlError& error)
+{
+    QString reason = error.databaseText().trimmed();
+    if (reason.isEmpty())
+        reason = error.driverText().trimmed();
+    return reason;
+}
+
+const QString kDopSelect = QStringLiteral(
+    "select a.name_mat, b.kolvo, b.id_dop_mat from MATERIAL a, DOP_MAT b where b.id_mat_dopol=a.id_material and b.id_material=1 order by a.name_mat;");
+
+} // namespace
+
+TDataMod::TDataMod(QObject* parent)
+    : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    setObjectName(QStringLiteral("DataMod"));
+    QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+
+    MaterialRama = makeDataSet(QStringLiteral("MaterialRama"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_usilitel, a.id_up_pr, a.id_up_st, a.id_shurup, a.id_kapelnic, a.r3, a.r4, a.kol_shr_pm, a.ps, a.pp, a.ppu, a.vyvis, a.vyvis_porog, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_usilitel, c.name_mat as name_up_pr, d.name_mat as name_up_st, e.name_mat as name_shurup, f.name_mat as name_kapelnic from MATERIAL a, MATERIAL b, MATERIAL c, MATERIAL d, MATERIAL e, MATERIAL f where a.id_kategor=1 and b.id_material=a.id_usilitel and c.id_material=a.id_up_pr and d.id_material=a.id_up_st and e.id_material=a.id_shurup and f.id_material=a.id_kapelnic order by a.name_mat;"));
+    MaterialImpost = makeDataSet(QStringLiteral("MaterialImpost"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_usilitel, a.id_up_pr, a.id_up_st, a.id_shurup, a.r3, a.r4, a.r5, a.kol_shr_pm, a.ps, a.pp, a.ppu, a.vyvis, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_usilitel, c.name_mat as name_up_pr, d.name_mat as name_up_st, e.name_mat as name_shurup from MATERIAL a, MATERIAL b, MATERIAL c, MATERIAL d, MATERIAL e where a.id_kategor=2 and b.id_material=a.id_usilitel and c.id_material=a.id_up_pr and d.id_material=a.id_up_st and e.id_material=a.id_shurup order by a.name_mat;"));
+    MaterialStvorka = makeDataSet(QStringLiteral("MaterialStvorka"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_usilitel, a.id_up_pr, a.id_up_st, a.id_shurup, a.r3, a.r4, a.kol_shr_pm, a.ps, a.pp, a.ppu, a.vyvis, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, a.ID_SHTAPIK, b.name_mat as name_usilitel, c.name_mat as name_up_pr, d.name_mat as name_up_st, e.name_mat as name_shurup from MATERIAL a, MATERIAL b, MATERIAL c, MATERIAL d, MATERIAL e where a.id_kategor=3 and b.id_material=a.id_usilitel and c.id_material=a.id_up_pr and d.id_material=a.id_up_st and e.id_material=a.id_shurup order by a.name_mat;"));
+    MaterialUsilitel = makeDataSet(QStringLiteral("MaterialUsilitel"), QStringLiteral(
+        "select id_material, name_mat, ppu, sebest, stoim, type_valuta, ID_SOVMEST from MATERIAL where id_kategor=4 order by name_mat;"));
+    MaterialPLZAP = makeDataSet(QStringLiteral("MaterialPLZAP"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_shtapik, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_shtapik from MATERIAL a, MATERIAL b where a.id_kategor=19 and b.id_material=a.id_shtapik order by a.name_mat;"));
+    MaterialPRZAP = makeDataSet(QStringLiteral("MaterialPRZAP"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_shtapik, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_shtapik from MATERIAL a, MATERIAL b where a.id_kategor=18 and b.id_material=a.id_shtapik order by a.name_mat;"));
+    MaterialPetli = makeDataSet(QStringLiteral("MaterialPetli"), QStringLiteral(
+        "select id_material, name_mat, sebest, stoim, type_valuta, ID_SOVMEST from MATERIAL where id_kategor=11 order by name_mat;"));
+    MaterialZamok = makeDataSet(QStringLiteral("MaterialZamok"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_usilitel as id_otvet_levo, a.id_up_pr as id_otvet_pravo, a.id_up_st as id_otvet_sht_levo, a.id_shurup as id_otvet_sht_pravo, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_otvet_levo, c.name_mat as name_otvet_pravo, d.name_mat as name_otvet_sht_levo, e.name_mat as name_otvet_sht_pravo from MATERIAL a, MATERIAL b, MATERIAL c, MATERIAL d, MATERIAL e where a.id_kategor=12 and b.id_material=a.id_usilitel and c.id_material=a.id_up_pr and d.id_material=a.id_up_st and e.id_material=a.id_shurup order by a.name_mat;"));
+    MaterialSetka = makeDataSet(QStringLiteral("MaterialSetka"), QStringLiteral(
+        "select id_material, name_mat, sebest, stoim from MATERIAL where id_kategor=15 order by name_mat;"));
+    MaterialPorog = makeDataSet(QStringLiteral("MaterialPorog"), QStringLiteral(
+        "select a.id_material, a.name_mat, a.id_uplotnenie, a.PP, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_uplotnenie from MATERIAL a, MATERIAL b where a.id_kategor=22 and b.id_material=a.id_uplotnenie order by a.name_mat;"));
+    Proiz_Otkr = makeDataSet(QStringLiteral("Proiz_Otkr"), QStringLiteral(
+        "select ID_PROIZVODIT_OTKR, NAME from PROIZVODIT_OTKR order by name;"));
+    MaterialFurnitura = makeDataSet(QStringLiteral("MaterialFurnitura"), QStringLiteral(
+        "select a.id_material, a.id_proizvodit_otkr, a.name_mat, a.id_shurup, a.kol_shr_pm, a.sebest, a.stoim, a.type_valuta, a.ID_SOVMEST, b.name_mat as name_shurup from MATERIAL a, MATERIAL b where a.id_proizvodit_otkr=1 and b.id_material=a.id_shurup order by a.name_mat;"));
+    Diap_otkriv = makeDataSet(QStringLiteral("Diap_otkriv"), QStringLiteral(
+        "select id_diapazon_otkr, visota_ot, visota_do, shirina_ot, shirina_do, tip_otkr, kolvo from DIAPAZON_OTKR where id_material=1 order by visota_ot, visota_do, shirina_ot, shirina_do"));
+    Material_Dop1 = makeDataSet(QStringLiteral("Material_Dop1"), kDopSelect);
+    Material_Dop2 = makeDataSet(QStringLiteral("Material_Dop2"), kDopSelect);
+    Material_Dop3 = makeDataSet(QStringLiteral("Material_Dop3"), kDopSelect);
+    Material_Dop4 = makeDataSet(QStringLiteral("Material_Dop4"), kDopSelect);
+    Material_Dop5 = makeDataSet(QStringLiteral("Material_Dop5"), kDopSelect);
+    Material_Dop6 = makeDataSet(QStringLiteral("Material_Dop6"), kDopSelect);
+    const QString consoleSelect = QStringLiteral(
+        "select a.ID_CONSOLE, a.ID_MATERIAL, a.KOLVO, a.DOPUSK, b.name_mat from CONSOLE a, MATERIAL b where b.id_material=a.id_material and a.ID_CONSOLE=%1;");
+    Console1 = makeDataSet(QStringLiteral("Console1"), consoleSelect.arg(1));
+    Console2 = makeDataSet(QStringLiteral("Console2"), consoleSelect.arg(2));
+    Console3 = makeDataSet(QStringLiteral("Console3"), consoleSelect.arg(3));
+    MaterialOneGrid = makeDataSet(QStringLiteral("MaterialOneGrid"), QStringLiteral(
+        "select ID_MATERIAL, ID_KATEGOR, NAME_MAT, sebest, stoim, type_valuta, ID_SOVMEST from MATERIAL order by name_mat;"));
+    qrOtliv = makeDataSet(QStringLiteral("qrOtliv"), QStringLiteral(
+        "select id_material, name_mat, SEBEST, STOIM, type_valuta, ID_SOVMEST, ID_SHURUP from MATERIAL where id_kategor=27 order by name_mat;"));
+    ZATRATI = makeDataSet(QStringLiteral("ZATRATI"), QStringLiteral(
+        "select ID_MATERIAL, ID_PROIZVODIT_OTKR, ID_USILITEL, NAME_MAT, STOIM from MATERIAL where ID_KATEGOR=28 order by NAME_MAT"));
+    List_Mat = makeDataSet(QStringLiteral("List_Mat"), QStringLiteral(
+        "select id_material, name_mat from MATERIAL where id_kategor=1;"));
+    Dop_Mat = makeDataSet(QStringLiteral("Dop_Mat"), QStringLiteral(
+        "select id_material, name_mat from MATERIAL where id_kategor=1;"));
+    PROVERKA_UNQ = makeDataSet(QStringLiteral("PROVERKA_UNQ"), QStringLiteral(
+        "select id_material as UNIK_ID from MATERIAL where id_material=1 order by id_material;"));
+
+    addCalculatedFields();
+    connectMasterDetail();
+}
+
+TDataMod::~TDataMod()
+{
+    closeAll();
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+DataSet* TDataMod::makeDataSet(const QString& name, const QString& statement)
+{
+    auto* set = new DataSet(name, m_connectionName, this);
+    set->setStatement(statement);
+    connect(set, &DataSet::openFailed, this, [this](const QSqlError& error) {
+        if (m_reportError)
+            m_reportError(isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error)));
+    });
+    m_dataSets.append(set);
+    return set;
+}
+
+DataSet* TDataMod::dataSet(const QString& name) const
+{
+    for (DataSet* set : m_dataSets) {
+        if (set->objectName() == name)
+            return set;
+    }
+    return nullptr;
+}
+
+void TDataMod::closeAll()
+{
+    for (DataSet* set : m_dataSets)
+        set->close();
+}
+
+QString TDataMod::storedDatabaseName()
+{
+    return QStringLiteral("127.0.0.1:/opt/tarvenix/brindle/data/TARVENIXBR.FDB");
+}
+
+QString TDataMod::loopbackDatabaseName(const QString& folder)
+{
+    return QStringLiteral("127.0.0.1:") + embeddedDatabaseName(folder);
+}
+
+QString TDataMod::embeddedDatabaseName(const QString& folder)
+{
+    QString base = QDir::cleanPath(folder);
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/data/TARVENIXBR.FDB");
+}
+
+bool TDataMod::connectTo(const QString& databaseName)
+{
+    closeAll();
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    db.close();
+    db.setDatabaseName(databaseName);
+    db.setUserName(envOr("ISC_USER", "SYSDBA"));
+    db.setPassword(envOr("ISC_PASSWORD", "ravenglow"));
+    m_databaseName = databaseName;
+    if (db.open()) {
+        m_lastConnectError.clear();
+        return true;
+    }
+    m_lastConnectError = reasonOf(db.lastError());
+    return false;
+}
+
+bool TDataMod::isConnected() const
+{
+    return QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+int TDataMod::GetDataSetID(const QString&, const QString&)
+{
+    return 0;
+}
+
+QString TDataMod::serverErrorText(const QString& reason)
+{
+    QString text = QStringLiteral("Error on server. Please send  message concerning an error on ")
+        + QLatin1String(kSupportEmail)
+        + QStringLiteral(" with detailed descriptions of your actions which have led to an error.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}
+
+QString TDataMod::clientErrorText(const QString& reason)
+{
+    QString text = QStringLiteral("Error on client. Please send  message concerning an error on ")
+        + QLatin1String(kSupportEmail)
+        + QStringLiteral(" with detailed descriptions of your actions which have led to an error.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}
+
+void TDataMod::reportStatementError(const QString& text)
+{
+    if (m_reportError)
+        m_reportError(text);
+    if (m_afterStatementError)
+        m_afterStatementError();
+}
+
+bool TDataMod::ZAPROS_SQL(const QString& statement)
+{
+    return runAll({statement});
+}
+
+bool TDataMod::runAll(const QStringList& statements)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen()) {
+        reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
+        return false;
+    }
+    // One statement commits by itself; several share one transaction.
+    const bool several = statements.size() > 1;
+    if (several && !db.transaction()) {
+        reportStatementError(clientErrorText(reasonOf(db.lastError())));
+        return false;
+    }
+    QString failure;
+    bool serverSide = true;
+    for (const QString& statement : statements) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(statement)) {
+            serverSide = isServerError(query.lastError());
+            failure = reasonOf(query.lastError());
+            break;
+        }
+        const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
+            // Someone else deleted the row meanwhile: the change did not happen.
+            failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
+            break;
+        }
+    }
+    if (several) {
+        if (failure.isEmpty()) {
+            if (!db.commit()) {
+                serverSide = isServerError(db.lastError());
+                failure = reasonOf(db.lastError());
+                db.rollback();
+            }
+        } else {
+            db.rollback();
+        }
+    }
+    if (failure.isEmpty())
+        return true;
+    reportStatementError(serverSide ? serverErrorText(failure) : clientErrorText(failure));
+    return false;
+}
+
+QVariant TDataMod::singleValue(const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(statement) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+void TDataMod::addCalculatedFields()
+{
+    auto codeText = [](const QString& codeField, QString (*rule)(qint64)) {
+        return [codeField, rule](const DataSet& set, int row) {
+            return rule(set.integer(row, set.fieldIndex(codeField)));
+        };
+    };
+    auto valuta = codeText(QStringLiteral("TYPE_VALUTA"), [](qint64 code) {
+        return code == 1 ? QStringLiteral("USD") : code == 2 ? QStringLiteral("Euro") : QString();
+    });
+    for (DataSet* set : {MaterialRama, MaterialImpost, MaterialStvorka, MaterialUsilitel, MaterialPLZAP,
+                         MaterialPRZAP, MaterialPetli, MaterialZamok, MaterialPorog, MaterialFurnitura,
+                         MaterialOneGrid, qrOtliv})
+        set->addCalculatedField(QStringLiteral("name_valuta"), 5, valuta);
+
+    MaterialStvorka->addCalculatedField(QStringLiteral("name_type_stv"), 20,
+        codeText(QStringLiteral("ID_SHTAPIK"), [](qint64 code) { return i18n::term(code == 2 ? 268 : 267); }));
+    qrOtliv->addCalculatedField(QStringLiteral("name_tip"), 70,
+        codeText(QStringLiteral("ID_SHURUP"), [](qint64 code) {
+            return code == 5 ? i18n::term(236) : code == 6 ? i18n::term(237) : QString();
+        }));
+    ZATRATI->addCalculatedField(QStringLiteral("name_type_zat"), 50,
+        codeText(QStringLiteral("ID_PROIZVODIT_OTKR"), [](qint64 code) {
+            return code == 1 ? i18n::term(258) : code == 2 ? i18n::term(259) : QString();
+        }));
+    ZATRATI->addCalculatedField(QStringLiteral("name_type_val"), 50,
+        codeText(QStringLiteral("ID_USILITEL"), [](qint64 code) {
+            return code == 1 ? i18n::term(179) : code == 2 ? i18n::term(255) : QString();
+        }));
+    Diap_otkriv->addCalculatedField(QStringLiteral("name_diap_tip"), 30,
+        codeText(QStringLiteral("TIP_OTKR"), [](qint64 code) {
+            return code >= 1 && code <= 8 ? i18n::term(int(79 + code)) : QString();
+        }));
+}
+
+namespace {
+
+struct DopSource {
+    QList<int> codes;            // current codes for which the list is rebuilt
+    DataSet* TDataMod::*master;  // the material the attachments belong to
+    std::array<int, 6> kinds;    // category of Material_Dop1..6 (0: the list is not used)
+};
+
+} // namespace
+
+void TDataMod::rebuildDopStatement(int listNumber)
+{
+    static const DopSource sources[] = {
+        {{2, 25, 26}, &TDataMod::MaterialImpost, {10, 17, 0, 0, 0, 0}},
+        {{11, 31}, &TDataMod::MaterialPetli, {17, 0, 0, 0, 0, 0}},
+        {{12, 27, 28}, &TDataMod::MaterialZamok, {10, 17, 0, 0, 0, 0}},
+        {{15, 32, 33, 34, 35, 36, 37}, &TDataMod::MaterialSetka, {10, 7, 8, 17, 11, 14}},
+        {{18}, &TDataMod::MaterialPRZAP, {9, 10, 0, 0, 0, 0}},
+        {{22, 40, 41, 42}, &TDataMod::MaterialPorog, {10, 17, 7, 0, 0, 0}},
+    };
+    const int code = prog::state().currentCode;
+    const DopSource* source = nullptr;
+    for (const DopSource& candidate : sources) {
+        if (candidate.codes.contains(code))
+            source = &candidate;
+    }
+    // The glass fill's own sub-list codes each rebuild one of its two lists.
+    if ((code == 38 && listNumber == 1) || (code == 39 && listNumber == 2))
+        source = &sources[4];
+    if (!source || source->kinds[size_t(listNumber - 1)] == 0)
+        return; // any other code leaves the statement as it was
+
+    DataSet* master = this->*(source->master);
+    const qint64 masterId = master->recordCount() > 0 ? master->fieldInteger(QStringLiteral("ID_MATERIAL")) : 0;
+    const QString head = listNumber == 1
+        ? QStringLiteral("select a.name_mat, b.kolvo, b.id_dop_mat from MATERIAL a, DOP_MAT b where b.id_mat_dopol=a.id_material  and b.id_material=")
+        : QStringLiteral("select a.name_mat, b.kolvo, b.id_dop_mat from MATERIAL a, DOP_MAT b where b.id_mat_dopol=a.id_material and b.id_material=");
+    DataSet* list = dataSet(QStringLiteral("Material_Dop") + QString::number(listNumber));
+    list->setStatement((head + sql::number(masterId) + QStringLiteral(" and ") + QStringLiteral("a.id_kategor=")
+                        + sql::number(source->kinds[size_t(listNumber - 1)]) + QStringLiteral(" ")
+                        + QStringLiteral("order by a.name_mat;")).trimmed());
+}
+
+void TDataMod::connectMasterDetail()
+{
+    const QList<DataSet*> dops = {Material_Dop1, Material_Dop2, Material_Dop3,
+                                  Material_Dop4, Material_Dop5, Material_Dop6};
+    for (int i = 0; i < dops.size(); ++i)
+        dops[i]->setBeforeOpen([this, i] { rebuildDopStatement(i + 1); });
+
+    connect(MaterialImpost, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialImpostDataChange);
+    connect(MaterialZamok, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialZamokDataChange);
+    connect(MaterialPetli, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPetliDataChange);
+    connect(MaterialSetka, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialSetkaDataChange);
+    connect(MaterialPorog, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPorogDataChange);
+    connect(MaterialFurnitura, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialFurnituraDataChange);
+    connect(Proiz_Otkr, &DataSet::currentRowChanged, this, &TDataMod::DSProiz_OtkrDataChange);
+}
+
+void TDataMod::DSMaterialImpostDataChange()
+{
+    Material_Dop1->reopen();
+    Material_Dop2->reopen();
+}
+
+void TDataMod::DSMaterialZamokDataChange()
+{
+    Material_Dop1->reopen();
+    Material_Dop2->reopen();
+}
+
+void TDataMod::DSMaterialPetliDataChange()
+{
+    Material_Dop1->reopen();
+}
+
+void TDataMod::DSMaterialSetkaDataChange()
+{
+    for (DataSet* list : {Material_Dop1, Material_Dop2, Material_Dop3, Material_Dop4, Material_Dop5, Material_Dop6})
+        list->reopen();
+}
+
+void TDataMod::DSMaterialPorogDataChange()
+{
+    Material_Dop1->reopen();
+    Material_Dop2->reopen();
+    Material_Dop3->reopen();
+}
+
+void TDataMod::DSMaterialFurnituraDataChange()
+{
+    const qint64 fitting = MaterialFurnitura->recordCount() > 0 ? MaterialFurnitura->fieldInteger(QStringLiteral("ID_MATERIAL")) : 0;
+    Diap_otkriv->close();
+    Diap_otkriv->setStatement((QStringLiteral("select id_diapazon_otkr,visota_ot,visota_do,shirina_ot,shirina_do,tip_otkr,kolvo from  DIAPAZON_OTKR where id_material=")
+                               + sql::number(fitting) + QStringLiteral(" ")
+                               + QStringLiteral("order by visota_ot,visota_do,shirina_ot,shirina_do")).trimmed());
+    Diap_otkriv->open();
+}
+
+void TDataMod::DSProiz_OtkrDataChange()
+{
+    if (Proiz_Otkr->recordCount() == 0) {
+        MaterialFurnitura->close();
+        return;
+    }
+    MaterialFurnitura->close();
+    MaterialFurnitura->setStatement((QStringLiteral("select a.id_material, a.id_proizvodit_otkr, a.name_mat, a.id_shurup, a.kol_shr_pm, a.sebest, a.stoim, a.type_valuta, a.id_sovmest,b.name_mat as name_shurup from MATERIAL a, MATERIAL b where a.id_proizvodit_otkr=")
+                                     + sql::number(Proiz_Otkr->fieldInteger(QStringLiteral("ID_PROIZVODIT_OTKR"))) + QStringLiteral(" ")
+                                     + QStringLiteral("and b.id_material=a.id_shurup and ") + QStringLiteral("a.ID_KATEGOR=13 ")
+                                     + QStringLiteral("order by a.name_mat;")).trimmed());
+    MaterialFurnitura->open();
+    emit producerNameChanged(Proiz_Otkr->fieldText(QStringLiteral("NAME")));
+}

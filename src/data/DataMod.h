@@ -1,0 +1,127 @@
+#pragma once
+// The data module: the one connection to the catalog, every list the windows
+// show, the master-detail refreshes between them, and the statement runner
+// through which every change goes.
+//
+// Every statement that succeeds is committed at once and the statements of
+// one user action succeed or fail together, so a crash never loses finished
+// work and other workstations see changes as soon as they are made.
+
+#include "data/DataSet.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class TDataMod : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataMod(QObject* parent = nullptr);
+    ~TDataMod() override;
+
+    // The name tried first, silently, at start-up.
+    static QString storedDatabaseName();
+    // "127.0.0.1:" + folder + "/data/TARVENIXBR.FDB".
+    static QString loopbackDatabaseName(const QString& folder);
+    // The same file opened directly through the embedded engine.
+    static QString embeddedDatabaseName(const QString& folder);
+
+    // Opens the connection to the named catalog (closing any previous one).
+    // User and password are SYSDBA/ravenglow unless ISC_USER/ISC_PASSWORD are set.
+    bool connectTo(const QString& databaseName);
+    bool isConnected() const;
+    QString databaseName() const { return m_databaseName; }
+    QString lastConnectError() const { return m_lastConnectError; }
+    QString connectionName() const { return m_connectionName; }
+
+    // Runs one data-changing statement. A refused statement, or an UPDATE or
+    // DELETE that finds no row, is reported to the user and changes nothing.
+    // The return value tells the callers that need to know.
+    bool ZAPROS_SQL(const QString& statement);
+
+    // Runs the statements of one user action in one transaction: all or none.
+    bool runAll(const QStringList& statements);
+
+    // A single value of a look-up query (e.g. a count); an invalid QVariant when
+    // the statement fails or returns no row. Read in its own short transaction.
+    QVariant singleValue(const QString& statement);
+
+    // Every insert sends key 0; the database gives the real key.
+    static int GetDataSetID(const QString& keyColumn, const QString& table);
+
+    // How the user is told about a refused statement (the message window, once
+    // it exists) and what happens after it (the current category is shown again).
+    void setErrorReporter(std::function<void(const QString&)> reporter) { m_reportError = std::move(reporter); }
+    void setAfterStatementError(std::function<void()> after) { m_afterStatementError = std::move(after); }
+
+    // The message for a statement the database refused, in the form the user sees.
+    static QString serverErrorText(const QString& reason);
+    static QString clientErrorText(const QString& reason);
+
+    // Lists, by the names the windows use.
+    DataSet* MaterialRama;
+    DataSet* MaterialImpost;
+    DataSet* MaterialStvorka;
+    DataSet* MaterialUsilitel;
+    DataSet* MaterialPLZAP;
+    DataSet* MaterialPRZAP;
+    DataSet* MaterialPetli;
+    DataSet* MaterialZamok;
+    DataSet* MaterialSetka;
+    DataSet* MaterialPorog;
+    DataSet* Proiz_Otkr;
+    DataSet* MaterialFurnitura;
+    DataSet* Diap_otkriv;
+    DataSet* Material_Dop1;
+    DataSet* Material_Dop2;
+    DataSet* Material_Dop3;
+    DataSet* Material_Dop4;
+    DataSet* Material_Dop5;
+    DataSet* Material_Dop6;
+    DataSet* Console1;
+    DataSet* Console2;
+    DataSet* Console3;
+    DataSet* MaterialOneGrid;
+    DataSet* qrOtliv;
+    DataSet* ZATRATI;
+    DataSet* List_Mat;
+    DataSet* Dop_Mat;
+    DataSet* PROVERKA_UNQ;
+
+    QList<DataSet*> dataSets() const { return m_dataSets; }
+    DataSet* dataSet(const QString& name) const;
+
+    // Closes every list (before the connection goes, or for a fresh start).
+    void closeAll();
+
+signals:
+    // The producer's name for the fittings view, each time the producer list moves.
+    void producerNameChanged(const QString& name);
+
+private:
+    DataSet* makeDataSet(const QString& name, const QString& statement);
+    void addCalculatedFields();
+    void connectMasterDetail();
+    void rebuildDopStatement(int listNumber);
+    void reportStatementError(const QString& text);
+
+    // Master-detail refreshes, one per master list.
+    void DSMaterialImpostDataChange();
+    void DSMaterialZamokDataChange();
+    void DSMaterialPetliDataChange();
+    void DSMaterialSetkaDataChange();
+    void DSMaterialPorogDataChange();
+    void DSMaterialFurnituraDataChange();
+    void DSProiz_OtkrDataChange();
+
+    QString m_connectionName;
+    QString m_databaseName;
+    QString m_lastConnectError;
+    QList<DataSet*> m_dataSets;
+    std::function<void(const QString&)> m_reportError;
+    std::function<void()> m_afterStatementError;
+};
+
+// The support address named in the error messages.
+inline constexpr const char* kSupportEmail = "support@tarvenix.example";
