@@ -47,6 +47,12 @@ public:
     // the statement fails or returns no row. Read in its own short transaction.
     QVariant singleValue(const QString& statement);
 
+    // True when the name may be used: no row of the table carries it, or the
+    // first row with it (smallest key) is the row with the own key. The
+    // database's own equality on the name column decides.
+    bool nameMayBeUsed(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                       const QString& name, qint64 ownKey);
+
     // Every insert sends key 0; the database gives the real key.
     static int GetDataSetID(const QString& keyColumn, const QString& table);
 

@@ -1,0 +1,11 @@
+#include "app/Windows.h"
+
+namespace app {
+
+Windows& windows()
+{
+    static Windows references;
+    return references;
+}
+
+} // namespace app
