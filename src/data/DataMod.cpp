@@ -94,6 +94,7 @@ TDataMod::TDataMod(QObject* parent)
         "select id_material, name_mat from MATERIAL where id_kategor=1;"));
     PROVERKA_UNQ = makeDataSet(QStringLiteral("PROVERKA_UNQ"), QStringLiteral(
         "select id_material as UNIK_ID from MATERIAL where id_material=1 order by id_material;"));
+    Delete = makeDataSet(QStringLiteral("Delete"), QString());
 
     addCalculatedFields();
     connectMasterDetail();

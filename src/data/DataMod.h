@@ -94,6 +94,7 @@ public:
     DataSet* List_Mat;
     DataSet* Dop_Mat;
     DataSet* PROVERKA_UNQ;
+    DataSet* Delete; // the delete dialog's reference checks set its statement
 
     QList<DataSet*> dataSets() const { return m_dataSets; }
     DataSet* dataSet(const QString& name) const;
