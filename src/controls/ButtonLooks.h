@@ -1,0 +1,24 @@
+#pragma once
+// The two button looks of the program's small windows: a sky-blue face with
+// navy border and text for confirming or closing, a light red face with
+// maroon border and text for the button that ends something. Both have square
+// corners and move their caption one pixel while pressed.
+
+#include "controls/ftSpeedBtn.h"
+
+namespace controls {
+
+inline void applyLook(TFtSpeedButton& button, const QColor& face, const QColor& ink)
+{
+    button.setColor_BackGround_START(face);
+    button.setColor_Border(ink);
+    button.setFontColor(ink);
+    button.setRoundWidth(0);
+    button.setMove(1);
+}
+
+inline void applySkyBlueLook(TFtSpeedButton& button) { applyLook(button, QColor(166, 202, 240), QColor(0, 0, 128)); }
+
+inline void applyLightRedLook(TFtSpeedButton& button) { applyLook(button, QColor(255, 128, 128), QColor(128, 0, 0)); }
+
+} // namespace controls
