@@ -56,6 +56,7 @@ void SmallDialog::showEvent(QShowEvent* event)
         for (const QString& line : m_message->text().split(QLatin1Char('\n')))
             widest = std::max(widest, fm.horizontalAdvance(line));
         const int width = std::clamp(widest + 2 * m_message->margin() + 4, kMinMessageWidth, kMaxMessageWidth);
+        m_message->setMinimumSize(0, 0); // the label's height for a width never drops below its minimum
         m_message->setFixedSize(width, m_message->heightForWidth(width));
     }
     // The layout fixes the window's size now, so it is centred at that size.
