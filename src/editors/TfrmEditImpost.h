@@ -1,9 +1,18 @@
 #pragma once
+// Mullion editor (category 2): the profile rows plus size c.
 
-#include <QDialog>
+#include "editors/ProfileEditor.h"
 
-class TfrmEditImpost : public QDialog {
+class TfrmEditImpost : public ProfileEditor {
     Q_OBJECT
 public:
-    explicit TfrmEditImpost(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("frmEditImpost")); }
+    explicit TfrmEditImpost(QWidget* parent = nullptr);
+
+    QLabel* Label9;
+    QLineEdit* eC;
+
+protected:
+    ListTarget listTarget() const override;
+    QString insertStatement() const override;
+    QString updateStatement(qint64 key) const override;
 };

@@ -1,9 +1,19 @@
 #pragma once
+// PVC-fill editor (category 19).
 
-#include <QDialog>
+#include "editors/FillEditor.h"
 
-class TfrmEditPLZAP : public QDialog {
+class TfrmEditPLZAP : public FillEditor {
     Q_OBJECT
 public:
-    explicit TfrmEditPLZAP(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("frmEditPLZAP")); }
+    explicit TfrmEditPLZAP(QWidget* parent = nullptr);
+
+    QLabel* Label3;                 // glazing bead
+    TFtSpeedButton* FtSpeedButton3; // its picker
+    QLabel* Label2;                 // prompt
+
+protected:
+    ListTarget listTarget() const override;
+    QString insertStatement() const override;
+    QString updateStatement(qint64 key) const override;
 };

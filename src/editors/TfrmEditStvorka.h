@@ -1,9 +1,23 @@
 #pragma once
+// Sash editor (category 3): the profile rows plus whether the sash is inner
+// or outer.
 
-#include <QDialog>
+#include "editors/ProfileEditor.h"
 
-class TfrmEditStvorka : public QDialog {
+class QGroupBox;
+class QRadioButton;
+
+class TfrmEditStvorka : public ProfileEditor {
     Q_OBJECT
 public:
-    explicit TfrmEditStvorka(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("frmEditStvorka")); }
+    explicit TfrmEditStvorka(QWidget* parent = nullptr);
+
+    QGroupBox* gbType;
+    QRadioButton* rbInner; // 1
+    QRadioButton* rbOuter; // 2
+
+protected:
+    ListTarget listTarget() const override;
+    QString insertStatement() const override;
+    QString updateStatement(qint64 key) const override;
 };

@@ -1,0 +1,245 @@
+#pragma once
+// What every material editor shares. An editor describes itself: its fields
+// (box, label term, kind, unit or not, column), its radio groups, the ordered
+// list of checks, the Enter chain, the list it changes, and its two
+// statements. This class does the rest, the same way for all of them:
+// captions and save-button colours on every show, emptying or filling the
+// boxes from the list's current row, validation on every change, the keys
+// (Enter walks the chain and saves in its last box, Escape closes, F2 and a
+// double click open a reference's picker), the name check, running the
+// statement and putting the list behind the editor on the saved row.
+//
+// The key of the row being edited is read when the editor is shown and kept:
+// whatever happens to the list while the editor is open (the picker's "new"
+// command shows the category again), the update goes to that row.
+
+#include "frames/DataGrid.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class DataSet;
+class QAction;
+class QBoxLayout;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class TFtSpeedButton;
+
+class EditorForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Name,      // valid when not empty after trimming; written as a quoted literal
+        Whole,     // valid when it is a whole number; written from the parsed value
+        Decimal,   // valid when it is a number in the user's locale; written with a point
+        Reference, // a read-only box filled by a picker; written as the picked material's id
+    };
+    // Whether a label (or a prompt) ends with ", " and the length unit of the unit system.
+    enum class Unit { None, Length };
+
+    TFtSpeedButton* ftSave;
+    TFtSpeedButton* ftCancel;
+
+    // The currency group of the editors that have one (addCurrency()).
+    QGroupBox* gbValuta = nullptr;
+    QRadioButton* rbUSD = nullptr;
+    QRadioButton* rbEuro = nullptr;
+
+    // Validation, run on every change of every box: each failing check in
+    // the editor's order replaces the prompt, so the last one is shown; the
+    // prompt is visible and saving disabled exactly when a check failed.
+    // Nothing else enables or disables ftSave.
+    void eNAMEPropertiesChange();
+    // Save (also Enter in the last box of the chain); does nothing while the prompt is shown.
+    void ftSaveClick();
+    void ftCancelClick();
+
+    // The material a reference box stands for (kept between showings).
+    qint64 referenceId(const QLineEdit* box) const;
+    // Opens the picker of a reference box.
+    void pick(QLineEdit* box);
+
+    // Closing by any way (also the title bar's close box) gives "cancel".
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    EditorForm(const QString& objectName, const QString& promptName, QWidget* parent);
+
+    // The list the editor's rows are in, and the frame whose commands follow it.
+    struct ListTarget {
+        DataSet* list = nullptr;
+        QString table = QStringLiteral("MATERIAL");
+        QString keyColumn = QStringLiteral("ID_MATERIAL");
+        QString nameColumn = QStringLiteral("NAME_MAT");
+        TFtSpeedButton* add = nullptr; // null: no frame to update
+        TFtSpeedButton* edit = nullptr;
+        TFtSpeedButton* del = nullptr;
+        QAction* item1 = nullptr;
+        QAction* item2 = nullptr;
+        QAction* item3 = nullptr;
+        QWidget* grid = nullptr; // gets the focus when the editor closes (profile editors)
+    };
+    // The target for a frame with the usual ADD, EDIT, DEL, MenuItem1..3 and DBGrid1.
+    template <class Frame>
+    static ListTarget frameTarget(DataSet* list, Frame* frame, bool focusGrid = false)
+    {
+        ListTarget target;
+        target.list = list;
+        if (frame) {
+            target.add = frame->ADD;
+            target.edit = frame->EDIT;
+            target.del = frame->DEL;
+            target.item1 = frame->MenuItem1;
+            target.item2 = frame->MenuItem2;
+            target.item3 = frame->MenuItem3;
+            if (focusGrid)
+                target.grid = frame->DBGrid1;
+        }
+        return target;
+    }
+
+    virtual ListTarget listTarget() const = 0;
+    virtual QString insertStatement() const = 0;
+    virtual QString updateStatement(qint64 key) const = 0;
+    // Appended to the caption: by default the main window's category heading.
+    virtual QString captionTail() const;
+    // Runs on show before the boxes are emptied or filled (layouts that depend on the category).
+    virtual void arrange() {}
+
+    // ---- describing the editor (constructor only), rows in form order ----
+    struct FieldSpec {
+        const char* box;
+        const char* label;
+        int term;            // label text
+        Kind kind;
+        const char* column;  // the list column the box is filled from in "edit"; a Name box uses the list's name column
+        Unit unit = Unit::None;
+        int maxLength = 0;   // 0: no limit
+    };
+    struct PickerSpec {
+        const char* button;
+        int category;         // the picker lists this category and category 0
+        int term;             // the kind of material, for the picker's title and column
+        const char* nameColumn; // the joined name column of the list
+        bool f2 = true;       // F2 in the box opens the picker
+    };
+    using Caption = std::function<QString()>;
+    static Caption termCaption(int term);
+    static Caption fixedCaption(const QString& text);
+    enum class Unknown { Keep, Default }; // a stored value no button stands for
+
+    QLineEdit* addField(QLabel*& label, const FieldSpec& spec, QGroupBox* inside = nullptr);
+    QLineEdit* addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& spec, const PickerSpec& pickerSpec);
+    QGroupBox* addGroup(const char* name, Caption caption, const char* column, Unknown unknown,
+                        Qt::Orientation orientation = Qt::Horizontal);
+    QRadioButton* addRadio(QGroupBox* group, const char* name, Caption caption, int value, bool isDefault = false);
+    void addCurrency();
+
+    struct Check {
+        QLineEdit* box;
+        int term;
+        Unit unit = Unit::None;
+    };
+    // In the order they run; the last failing one names the field. Hidden boxes are not checked.
+    void setChecks(QList<Check> checks) { m_checks = std::move(checks); }
+    // Enter moves to the next visible box of the chain; from its last box (or a box not in it) it saves.
+    void setEnterChain(QList<QLineEdit*> chain);
+    void setCaptionSeparator(const QString& separator) { m_captionSeparator = separator; }
+    // Whether a taken name puts the focus back on the name box.
+    void setRefocusNameWhenTaken(bool refocus) { m_refocusName = refocus; }
+    // Shows or hides a field's box, label and picker together (hidden boxes are neither checked nor saved).
+    void setFieldShown(QLineEdit* box, bool shown);
+    void setGroupShown(QGroupBox* group, bool shown);
+
+    // ---- values for the statements ----
+    // The box's value as SQL text, by its kind.
+    QString sqlValue(const QLineEdit* box) const;
+    // The value of the field that fills a column.
+    QString sqlValue(const char* column) const;
+    // The number of the group's selected button.
+    QString sqlChoice(const QGroupBox* group) const;
+    QString sqlProgram() const;   // the program identifier, quoted
+    // "COLUMN=value," as one piece of an update's list of assignments.
+    static QString assign(const char* column, const QString& value);
+    QString sqlNewKey() const;    // the key a new row is sent with
+    // The end every material insert shares: ",SEBEST,STOIM,TYPE_VALUTA,'ID_PROG',ID_SOVMEST);".
+    QString insertTail() const;
+    // The end every material update shares: "TYPE_VALUTA=..,ID_PROG='..',ID_SOVMEST=..  where ID_MATERIAL=key;",
+    // with "SEBEST=..,STOIM=..," before it in updateTail().
+    QString currencyTail(qint64 key) const;
+    QString updateTail(qint64 key) const;
+
+    bool isNewMode() const { return m_new; }
+    QString unitSuffix() const;
+    QLabel* promptLabel() const { return m_prompt; }
+    QLineEdit* nameBox() const { return m_nameBox; }
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        QLineEdit* box;
+        QLabel* label;
+        int term;
+        Kind kind;
+        QString column;
+        Unit unit;
+        TFtSpeedButton* picker = nullptr;
+        PickerSpec pickerSpec{};
+        qint64 referenceId = 0;
+    };
+    struct Choice {
+        QRadioButton* button;
+        Caption caption;
+        int value;
+    };
+    struct Group {
+        QGroupBox* box;
+        Caption caption;
+        QString column;
+        Unknown unknown;
+        QBoxLayout* inner;   // the group's column: its buttons, then its fields
+        QBoxLayout* buttons;
+        QGridLayout* fields = nullptr; // boxes placed inside the group
+        QList<Choice> choices;
+        QRadioButton* defaultButton = nullptr;
+    };
+
+    void FormShow();
+    void applyTexts();
+    void emptyForNew();
+    void fillFromRow(const ListTarget& target);
+    void selectValue(Group& group, qint64 value);
+    void enterPressed(QLineEdit* box);
+    void afterSave(const ListTarget& target, const QString& name);
+    QLineEdit* makeBox(const FieldSpec& spec);
+    QLabel* makeLabel(const char* name);
+    Field* fieldOf(const QLineEdit* box);
+    const Field* fieldOf(const QLineEdit* box) const;
+    const Field* fieldOf(const QString& column) const;
+    const Group* groupOf(const QGroupBox* box) const;
+    bool passes(const Field& field) const;
+    QString fieldCaption(int term, Unit unit) const;
+
+    QGridLayout* m_grid;
+    int m_rows = 0;
+    QLabel* m_prompt;
+    QLineEdit* m_nameBox = nullptr;
+    QList<Field> m_fields;
+    QList<Group> m_groups;
+    QList<Check> m_checks;
+    QList<QLineEdit*> m_chain;
+    bool m_chainSet = false;
+    QString m_captionSeparator = QStringLiteral(": ");
+    bool m_refocusName = true;
+    bool m_new = true;
+    qint64 m_key = 0;
+};

@@ -1,0 +1,206 @@
+#include "editors/TfrmListMat.h"
+
+#include "app/Modal.h"
+#include "app/ProgramState.h"
+#include "app/TfrmMain.h"
+#include "app/Windows.h"
+#include "controls/ButtonLooks.h"
+#include "controls/ftSpeedBtn.h"
+#include "data/DataMod.h"
+#include "data/SqlText.h"
+#include "editors/TfrmEditOneGrid.h"
+#include "editors/TfrmEditUsilitel.h"
+#include "frames/DataGrid.h"
+#include "i18n/Terms.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int kButtonWidth = 96;
+constexpr int kButtonHeight = 25;
+
+// The editor that makes a new material of a category, if there is one.
+QDialog* editorFor(int category)
+{
+    switch (category) {
+    case 4:
+        return app::windows().frmEditUsilitel;
+    case 5:
+    case 6:
+    case 10:
+    case 16:
+    case 17:
+    case 20:
+        return app::windows().frmEditOneGrid;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TfrmListMat::TfrmListMat(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmListMat"));
+    resize(420, 480);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+
+    auto* search = new QHBoxLayout;
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(70);
+    Edit1->installEventFilter(this);
+    search->addWidget(Label1);
+    search->addWidget(Edit1, 1);
+    column->addLayout(search);
+
+    DBGrid1 = new DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    column->addWidget(DBGrid1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    FtSpeedButton3 = new TFtSpeedButton(this);
+    FtSpeedButton3->setObjectName(QStringLiteral("FtSpeedButton3"));
+    FtSpeedButton1 = new TFtSpeedButton(this);
+    FtSpeedButton1->setObjectName(QStringLiteral("FtSpeedButton1"));
+    FtSpeedButton2 = new TFtSpeedButton(this);
+    FtSpeedButton2->setObjectName(QStringLiteral("FtSpeedButton2"));
+    controls::applySkyBlueLook(*FtSpeedButton1);
+    controls::applySkyBlueLook(*FtSpeedButton3);
+    controls::applyLightRedLook(*FtSpeedButton2);
+    for (TFtSpeedButton* button : {FtSpeedButton3, FtSpeedButton1, FtSpeedButton2}) {
+        button->setMinimumWidth(kButtonWidth);
+        button->setFixedHeight(kButtonHeight);
+    }
+    buttons->addWidget(FtSpeedButton3);
+    buttons->addStretch(1);
+    buttons->addWidget(FtSpeedButton1);
+    buttons->addWidget(FtSpeedButton2);
+    column->addLayout(buttons);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TfrmListMat::Edit1PropertiesChange);
+    connect(DBGrid1, &DataGrid::returnPressed, this, &TfrmListMat::FtSpeedButton1Click);
+    connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &TfrmListMat::FtSpeedButton1Click);
+    connect(FtSpeedButton1, &TFtSpeedButton::clicked, this, &TfrmListMat::FtSpeedButton1Click);
+    connect(FtSpeedButton2, &TFtSpeedButton::clicked, this, &TfrmListMat::FtSpeedButton2Click);
+    connect(FtSpeedButton3, &TFtSpeedButton::clicked, this, &TfrmListMat::FtSpeedButton3Click);
+}
+
+TDataMod* TfrmListMat::data() const
+{
+    return app::windows().DataMod;
+}
+
+bool TfrmListMat::chooseFromCategory(int category, int kindTerm)
+{
+    TDataMod* dataMod = data();
+    if (!dataMod)
+        return false;
+    prog::state().pickerCategory = category;
+    DataSet* list = dataMod->List_Mat;
+    list->close();
+    list->setStatement((QStringLiteral("select id_material, name_mat from MATERIAL where id_kategor=")
+                        + sql::number(category) + QStringLiteral(" or id_kategor=0 order by name_mat;"))
+                           .trimmed());
+    list->open();
+    setWindowTitle(i18n::term(50) + QLatin1Char(' ') + i18n::term(kindTerm));
+    Label1->setText(i18n::term(58));
+    list->setDisplayLabel(QStringLiteral("NAME_MAT"), i18n::term(kindTerm));
+    return modal::showModal(*this) == modal::kConfirm;
+}
+
+void TfrmListMat::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmListMat::FormShow()
+{
+    if (TDataMod* dataMod = data(); dataMod && DBGrid1->dataSet() != dataMod->List_Mat)
+        DBGrid1->bind(dataMod->List_Mat, {QStringLiteral("NAME_MAT")});
+    DBGrid1->refreshHeaders();
+    FtSpeedButton1->setCaption(i18n::term(57));
+    FtSpeedButton2->setCaption(i18n::term(52));
+    FtSpeedButton3->setCaption(i18n::term(25));
+    Edit1->setFocus();
+    Edit1->clear();
+}
+
+void TfrmListMat::Edit1PropertiesChange()
+{
+    if (TDataMod* dataMod = data())
+        dataMod->List_Mat->locate(QStringLiteral("NAME_MAT"), Edit1->text(),
+                                  DataSet::CaseInsensitive | DataSet::PartialKey);
+}
+
+bool TfrmListMat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            DBGrid1->setFocus();
+            return true;
+        case Qt::Key_Escape:
+            FtSpeedButton2Click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmListMat::FtSpeedButton1Click()
+{
+    TDataMod* dataMod = data();
+    const DataSet* list = dataMod ? dataMod->List_Mat : nullptr;
+    prog::state().pickedMaterial = list && list->recordCount() > 0
+        ? int(list->fieldInteger(QStringLiteral("ID_MATERIAL")))
+        : 0;
+    done(modal::kConfirm);
+}
+
+void TfrmListMat::FtSpeedButton2Click()
+{
+    done(modal::kCancel);
+}
+
+void TfrmListMat::reject()
+{
+    FtSpeedButton2Click();
+}
+
+void TfrmListMat::FtSpeedButton3Click()
+{
+    prog::State& state = prog::state();
+    const QString mode = state.editorMode;
+    const int code = state.currentCode;
+    state.editorMode = QStringLiteral("new");
+    state.currentCode = state.pickerCategory;
+    if (QDialog* editor = editorFor(state.pickerCategory))
+        modal::showModal(*editor);
+    state.editorMode = mode;
+    state.currentCode = code;
+    if (TfrmMain* main = app::windows().frmMain)
+        main->Otobragenie_Frame(code);
+    // The statement is unchanged; reopening brings in what was just made.
+    if (TDataMod* dataMod = data())
+        dataMod->List_Mat->reopen();
+}
