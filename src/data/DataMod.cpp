@@ -246,6 +246,7 @@ bool TDataMod::runAll(const QStringList& statements)
     QString failure;
     bool serverSide = true;
     for (const QString& statement : statements) {
+        emit statementRun(statement);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement)) {

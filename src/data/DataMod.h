@@ -105,6 +105,8 @@ public:
 signals:
     // The producer's name for the fittings view, each time the producer list moves.
     void producerNameChanged(const QString& name);
+    // Each statement the runner is given, as given, just before it runs.
+    void statementRun(const QString& statement);
 
 private:
     DataSet* makeDataSet(const QString& name, const QString& statement);
