@@ -1,0 +1,86 @@
+#include "i18n/Terms.h"
+
+#include "app/ProgramState.h"
+#include "i18n/TermColumns.h"
+
+#include <array>
+
+namespace i18n {
+namespace {
+
+using Slot = std::array<QString, kTermCount>;
+using Table = std::array<Slot, kSlotCount>;
+
+// The full columns by language index; the spare slots 6 and 9 have none.
+constexpr std::array<const data::Column*, kSlotCount> kColumns = {
+    &data::kEnglish, &data::kRussian, &data::kBulgarian, &data::kTurkish, &data::kGerman, nullptr,
+    &data::kUkrainian, &data::kSwedish, nullptr, &data::kDutch, &data::kFrench,
+};
+
+const char* spareText(std::span<const data::SpareCell> cells, int term)
+{
+    for (const data::SpareCell& cell : cells) {
+        if (cell.term == term)
+            return cell.text;
+    }
+    return "";
+}
+
+const char* sourceText(int language, int term)
+{
+    if (const data::Column* column = kColumns[language - 1])
+        return (*column)[term];
+    if (language == 9 && term >= data::kSpareSlot9RussianFrom)
+        return data::kRussian[term];
+    return spareText(language == 6 ? data::kSpareSlot6 : data::kSpareSlot9, term);
+}
+
+// Every cell is set exactly once, term by term and slot by slot.
+Table build()
+{
+    Table table;
+    for (int term = 0; term < kTermCount; ++term) {
+        for (int language = 1; language <= kSlotCount; ++language)
+            table[language - 1][term] = QString::fromUtf8(sourceText(language, term));
+    }
+    return table;
+}
+
+// Built on first use, so a text asked for before start-up filled the table
+// is still right; afterwards the table is read-only.
+const Table& table()
+{
+    static const Table filled = build();
+    return filled;
+}
+
+// The language a fresh start of this brand comes up in.
+int brandLanguage()
+{
+    return prog::kBrand == 1 ? 2 : 1;
+}
+
+} // namespace
+
+void zapolnenie_dimension()
+{
+    table();
+}
+
+QString term(int n)
+{
+    return term(n, prog::state().language);
+}
+
+QString term(int n, int language)
+{
+    if (n < 0 || n >= kTermCount)
+        return {};
+    // The language index comes from the settings file unchecked; a value
+    // without a slot reads the brand's own language instead.
+    if (language < 1 || language > kSlotCount)
+        language = brandLanguage();
+    return table()[language - 1][n];
+}
+
+} // namespace i18n

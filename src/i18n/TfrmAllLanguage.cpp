@@ -1,0 +1,7 @@
+#include "i18n/TfrmAllLanguage.h"
+
+TfrmAllLanguage::TfrmAllLanguage(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAllLanguage"));
+}
