@@ -1,0 +1,23 @@
+#include "frames/TFramePetli.h"
+
+#include "app/Windows.h"
+#include "data/DataMod.h"
+#include "editors/TfrmEditOneGrid.h"
+
+namespace {
+
+ListFrame::Description description()
+{
+    ListFrame::Description d;
+    d.objectName = QStringLiteral("FramePetli");
+    d.list = &TDataMod::MaterialPetli;
+    d.columns = {QStringLiteral("NAME_MAT"), QStringLiteral("SEBEST"), QStringLiteral("STOIM"), QStringLiteral("name_valuta"),
+                 QStringLiteral("ID_SOVMEST")};
+    d.enterCode = 11;
+    d.editor = [] { return static_cast<QDialog*>(app::windows().frmEditOneGrid); };
+    return d;
+}
+
+} // namespace
+
+TFramePetli::TFramePetli(TfrmMain& main, QWidget* parent) : ListFrame(main, description(), parent) {}
