@@ -1,0 +1,360 @@
+// The settings file: the byte layout of its one record, reading at start with
+// every kind of damaged or unwritable file, and the round trip through the main
+// window (placement, window state, language, units, welcome switch).
+
+#include "ModalScript.h"
+
+#include "app/ProgramState.h"
+#include "app/Settings.h"
+#include "app/TfrmMain.h"
+#include "app/Windows.h"
+#include "dialogs/TfrmExit.h"
+#include "dialogs/TfrmMessageOK.h"
+#include "i18n/Terms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray fileBytes(const QString& name = QLatin1String(settings::kFileName))
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QByteArray& bytes, const QString& name = QLatin1String(settings::kFileName))
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+settings::Record recordOf(qint32 left, qint32 top, qint32 width, qint32 height, quint8 state, quint8 language,
+                          quint8 units, quint8 welcome)
+{
+    settings::Record record;
+    record.setPlacement(left, top, width, height);
+    record.setWindowState(state);
+    record.setLanguage(language);
+    record.setUnits(units);
+    record.setWelcome(welcome);
+    return record;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_startFolder;
+
+    // The start-up state before the main window reads the file (delivered brand: English).
+    void resetProgram()
+    {
+        prog::resetState();
+        prog::state().language = 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        i18n::zapolnenie_dimension();
+        m_startFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        resetProgram();
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_startFolder);
+        m_folder.reset();
+        app::windows() = app::Windows{};
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("expected");
+        // left -2 (signed), top 160, width 1024, height 70000, state 2, language 11, units 2, welcome 1
+        QTest::newRow("left, signed") << 0 << QByteArray::fromHex("feffffff");
+        QTest::newRow("top") << 4 << QByteArray::fromHex("a0000000");
+        QTest::newRow("width") << 8 << QByteArray::fromHex("00040000");
+        QTest::newRow("height") << 12 << QByteArray::fromHex("70110100");
+        QTest::newRow("state, language, units, welcome") << 16 << QByteArray::fromHex("020b0201");
+    }
+
+    void layout()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, expected);
+        settings::Record record = recordOf(-2, 160, 1024, 70000, 2, 11, 2, 1);
+        QCOMPARE(record.bytes().size(), settings::kRecordSize);
+        QCOMPARE(record.bytes().mid(offset, expected.size()).toHex(), expected.toHex());
+        QCOMPARE(settings::save_settings(record), QString());
+        QCOMPARE(fileBytes().mid(offset, expected.size()).toHex(), expected.toHex());
+        QCOMPARE(fileBytes().size(), settings::kRecordSize);
+    }
+
+    // The reserved texts: their length bytes are cleared, their characters and
+    // the filler are written back as the record holds them.
+    void reservedTextsKeepTheirCharacters()
+    {
+        QByteArray bytes(settings::kRecordSize, 'x');
+        settings::Record record(bytes);
+        record.clearReservedTexts();
+        for (int i = 0; i < settings::kReservedTexts; ++i) {
+            const int at = settings::kReservedTextsOffset + i * settings::kReservedTextSize;
+            QCOMPARE(int(record.bytes()[at]), 0);
+            QCOMPARE(record.bytes().mid(at + 1, 20), QByteArray(20, 'x'));
+        }
+        QCOMPARE(record.bytes().mid(230, 2), QByteArray("xx"));
+        QCOMPARE(settings::Record().bytes(), QByteArray(settings::kRecordSize, '\0'));
+    }
+
+    void missingFileIsCreatedFromTheInitialRecord()
+    {
+        const settings::Record initial = recordOf(262, 160, 696, 480, 0, 1, 1, 1);
+        const settings::Reading reading = settings::readSettings(initial);
+        QCOMPARE(int(reading.result), int(settings::ReadResult::Read));
+        QCOMPARE(reading.problem, QString());
+        QCOMPARE(fileBytes(), initial.bytes());
+        QCOMPARE(reading.record.bytes(), initial.bytes());
+        QCOMPARE(int(prog::state().units), int(prog::kMillimetres));
+    }
+
+    void longerFileKeepsItsExtraBytes()
+    {
+        const QByteArray tail("extra bytes after the record");
+        writeFile(recordOf(10, 20, 800, 600, 0, 5, 2, 0).bytes() + tail);
+        const settings::Reading reading = settings::readSettings(settings::Record());
+        QCOMPARE(int(reading.result), int(settings::ReadResult::Read));
+        QCOMPARE(int(reading.record.language()), 5);
+        QCOMPARE(reading.record.width(), 800);
+
+        settings::Record changed = reading.record;
+        changed.setLanguage(2);
+        QCOMPARE(settings::save_settings(changed), QString());
+        const QByteArray after = fileBytes();
+        QCOMPARE(after.size(), settings::kRecordSize + tail.size());
+        QCOMPARE(after.left(settings::kRecordSize), changed.bytes());
+        QCOMPARE(after.mid(settings::kRecordSize), tail);
+    }
+
+    void shortFileIsNotReadAndStaysAsItIs()
+    {
+        const QByteArray shortRecord = recordOf(10, 20, 800, 600, 0, 5, 2, 1).bytes().left(100);
+        writeFile(shortRecord);
+        const settings::Reading reading = settings::readSettings(recordOf(262, 160, 696, 480, 0, 1, 1, 1));
+        QCOMPARE(int(reading.result), int(settings::ReadResult::TooShort));
+        QVERIFY(reading.problem.contains(QLatin1String("Materials.ini")));
+        QCOMPARE(fileBytes(), shortRecord);
+        QCOMPARE(int(prog::state().units), 0);
+    }
+
+    // A name that can neither be opened nor created: a folder where the file
+    // should be (works for every user, root included, unlike read-only flags).
+    void unwritableFileIsReported()
+    {
+        QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
+        const settings::Reading reading = settings::readSettings(recordOf(262, 160, 696, 480, 0, 1, 1, 1));
+        QCOMPARE(int(reading.result), int(settings::ReadResult::CannotCreate));
+        QVERIFY(reading.problem.contains(QLatin1String("could not be written")));
+        QVERIFY(!settings::save_settings(settings::Record()).isEmpty());
+    }
+
+    // --- through the main window ---------------------------------------------
+
+    void firstStartCreatesTheFile()
+    {
+        TfrmMain window;
+        const settings::Record record(fileBytes());
+        QCOMPARE(fileBytes().size(), settings::kRecordSize);
+        QCOMPARE(record.left(), TfrmMain::kDesignLeft);
+        QCOMPARE(record.top(), TfrmMain::kDesignTop);
+        QCOMPARE(record.width(), TfrmMain::kDesignWidth);
+        QCOMPARE(record.height(), TfrmMain::kDesignHeight);
+        QCOMPARE(int(record.windowState()), 0);
+        QCOMPARE(int(record.language()), 1);
+        QCOMPARE(int(record.units()), 1);
+        QCOMPARE(int(record.welcome()), 1);
+        QCOMPARE(int(prog::state().welcome), 1);
+        QCOMPARE(int(prog::state().firstActivation), 1);
+        QCOMPARE(prog::state().programId, QLatin1String(prog::kProgramIdentifier));
+        QCOMPARE(prog::state().settingsRecord, record.bytes());
+    }
+
+    void storedValuesAreApplied_data()
+    {
+        QTest::addColumn<quint8>("storedUnits");
+        QTest::addColumn<quint8>("storedLanguage");
+        QTest::addColumn<int>("units");
+        QTest::newRow("millimetres, German") << quint8(1) << quint8(5) << 1;
+        QTest::newRow("inches, Dutch") << quint8(2) << quint8(10) << 2;
+        QTest::newRow("units 0 leave the flag") << quint8(0) << quint8(2) << 0;
+        QTest::newRow("units 3 leave the flag") << quint8(3) << quint8(2) << 0;
+        QTest::newRow("language outside the dictionary") << quint8(1) << quint8(200) << 1;
+    }
+
+    void storedValuesAreApplied()
+    {
+        QFETCH(quint8, storedUnits);
+        QFETCH(quint8, storedLanguage);
+        QFETCH(int, units);
+        writeFile(recordOf(30, 40, 900, 700, 0, storedLanguage, storedUnits, 0).bytes());
+        TfrmMain window;
+        QCOMPARE(window.pos(), QPoint(30, 40));
+        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(int(prog::state().language), int(storedLanguage));
+        QCOMPARE(int(prog::state().units), units);
+        QCOMPARE(int(prog::state().welcome), 0);
+        // Any language index reads a text (the brand's language when it has no slot).
+        QVERIFY(!i18n::term(61).isEmpty());
+    }
+
+    void damagedFilesStartWithTheDesignValues_data()
+    {
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<int>("units");
+        QTest::newRow("cannot be created") << true << 1;
+        QTest::newRow("shorter than a record") << false << 0;
+    }
+
+    void damagedFilesStartWithTheDesignValues()
+    {
+        QFETCH(bool, folderInTheWay);
+        QFETCH(int, units);
+        if (folderInTheWay)
+            QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
+        else
+            writeFile(recordOf(10, 20, 800, 600, 2, 5, 2, 1).bytes().left(17));
+
+        TfrmMessageOK message;
+        app::windows().frmMessageOK = &message;
+        ModalScript script;
+        script.answer(modal::kConfirm);
+        TfrmMain window;
+        QCOMPARE(window.pos(), QPoint(TfrmMain::kDesignLeft, TfrmMain::kDesignTop));
+        QCOMPARE(window.size(), QSize(TfrmMain::kDesignWidth, TfrmMain::kDesignHeight));
+        QCOMPARE(int(prog::state().language), 1);
+        QCOMPARE(int(prog::state().units), units);
+        QCOMPARE(int(prog::state().welcome), 0);
+
+        // Once the window is up the user reads what went wrong.
+        window.show();
+        QTRY_COMPARE(script.shown(), QStringList{QStringLiteral("frmMessageOK")});
+        QVERIFY(script.labelTexts().value(0).contains(QLatin1String("Materials.ini")));
+    }
+
+    void placementRoundTrip_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("minimised") << 1;
+        QTest::newRow("maximised") << 2;
+    }
+
+    void placementRoundTrip()
+    {
+        QFETCH(int, state);
+        TfrmExit exit;
+        app::windows().frmExit = &exit;
+        {
+            TfrmMain window;
+            window.move(50, 60);
+            window.resize(800, 620);
+            window.show();
+            if (state == 1)
+                window.setWindowState(Qt::WindowMinimized);
+            if (state == 2)
+                window.setWindowState(Qt::WindowMaximized);
+            prog::state().language = 5;
+            prog::state().units = prog::kInches;
+            prog::state().welcome = 0;
+            ModalScript script;
+            script.answer(modal::kConfirm);
+            QVERIFY(window.close());
+        }
+        const settings::Record stored(fileBytes());
+        QCOMPARE(int(stored.windowState()), state);
+        // Only a normal window gives its placement; the others keep the one from the start.
+        const QRect expected = state == 0 ? QRect(50, 60, 800, 620)
+                                          : QRect(TfrmMain::kDesignLeft, TfrmMain::kDesignTop, TfrmMain::kDesignWidth,
+                                                  TfrmMain::kDesignHeight);
+        QCOMPARE(QRect(stored.left(), stored.top(), stored.width(), stored.height()), expected);
+        QCOMPARE(int(stored.language()), 5);
+        QCOMPARE(int(stored.units()), 2);
+        QCOMPARE(int(stored.welcome()), 0);
+
+        resetProgram();
+        TfrmMain next;
+        QCOMPARE(bool(next.windowState() & Qt::WindowMinimized), state == 1);
+        QCOMPARE(bool(next.windowState() & Qt::WindowMaximized), state == 2);
+        QCOMPARE(int(prog::state().language), 5);
+        QCOMPARE(int(prog::state().units), 2);
+        next.setWindowState(Qt::WindowNoState);
+        QCOMPARE(QRect(next.pos(), next.size()), expected);
+    }
+
+    void exitAnswersDecideAboutTheFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes: saved and closed") << 1 << true << true;
+        QTest::newRow("no: stays open") << 2 << false << false;
+        QTest::newRow("other: closed without saving") << 0 << true << false;
+    }
+
+    void exitAnswersDecideAboutTheFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        TfrmExit exit;
+        app::windows().frmExit = &exit;
+        TfrmMain window;
+        const QByteArray before = fileBytes();
+        window.show();
+        prog::state().language = 11;
+        ModalScript script;
+        script.answer(answer);
+        QCOMPARE(window.close(), closed);
+        QCOMPARE(window.isVisible(), !closed);
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmExit")});
+        QCOMPARE(fileBytes() != before, saved);
+        if (saved)
+            QCOMPARE(int(settings::Record(fileBytes()).language()), 11);
+    }
+
+    // A file that cannot be written at exit does not keep the user in the program.
+    void unwritableFileAtExitIsReportedAndTheWindowCloses()
+    {
+        TfrmExit exit;
+        TfrmMessageOK message;
+        app::windows().frmExit = &exit;
+        app::windows().frmMessageOK = &message;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QFile::remove(QLatin1String(settings::kFileName)));
+        QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
+        ModalScript script;
+        script.answer(modal::kConfirm).answer(modal::kConfirm);
+        QVERIFY(window.close());
+        QCOMPARE(script.shown(), (QStringList{QStringLiteral("frmExit"), QStringLiteral("frmMessageOK")}));
+        QVERIFY(script.labelTexts().value(1).contains(QLatin1String("could not be written")));
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
