@@ -121,7 +121,7 @@ bool generateCatalog(const QString& connectionName, int materials, QString* erro
             const auto [kindFirst, kindCount] = ranges.at(kind);
             const QString block = QStringLiteral(
                 "execute block as declare i integer = 0; begin while (i < %1) do begin "
-                "insert into DOP_MAT values (%2 + i, %3 + i, %4 + mod(i * 7, %5), mod(i, 5) + 1, 'bench'); "
+                "insert into DOP_MAT values (%2 + :i, %3 + :i, %4 + mod(:i * 7, %5), mod(:i, 5) + 1, 'bench'); "
                 "i = i + 1; end end").arg(count).arg(dopKey).arg(first).arg(kindFirst).arg(kindCount);
             if (!run(db, block, error))
                 return false;
@@ -132,8 +132,8 @@ bool generateCatalog(const QString& connectionName, int materials, QString* erro
     const auto [fittingFirst, fittingCount] = ranges.at(13);
     const QString block = QStringLiteral(
         "execute block as declare i integer = 0; begin while (i < %1) do begin "
-        "insert into DIAPAZON_OTKR values (i + 1, %2 + i / 4, 400 + mod(i, 4) * 300, 700 + mod(i, 4) * 300, "
-        "400, 1200, mod(i, 8) + 1, mod(i, 3) + 1, 'bench'); i = i + 1; end end")
+        "insert into DIAPAZON_OTKR values (:i + 1, %2 + :i / 4, 400 + mod(:i, 4) * 300, 700 + mod(:i, 4) * 300, "
+        "400, 1200, mod(:i, 8) + 1, mod(:i, 3) + 1, 'bench'); i = i + 1; end end")
         .arg(fittingCount * 4).arg(fittingFirst);
     if (!run(db, block, error))
         return false;

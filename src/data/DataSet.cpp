@@ -183,6 +183,13 @@ bool DataSet::fetch()
         m_lastError = query.lastError();
         return false;
     }
+    // Growth leaves up to half of each column unused; a list may stay open all day.
+    for (Column& column : m_columns) {
+        column.integers.shrink_to_fit();
+        column.numerics.shrink_to_fit();
+        column.texts.shrink_to_fit();
+        column.nulls.shrink_to_fit();
+    }
     m_rowCount = rows;
     return true;
 }
