@@ -1,0 +1,109 @@
+// The program's start-up: windows made once, the catalog found (or the fatal
+// window and a clean end), the splash's minimum time.
+
+#include "CatalogFixture.h"
+#include "ModalScript.h"
+
+#include "app/ProgramState.h"
+#include "app/Startup.h"
+#include "app/TfrmMain.h"
+#include "app/Windows.h"
+#include "controls/ftSpeedBtn.h"
+#include "data/DataMod.h"
+#include "dialogs/TfrmFB.h"
+#include "i18n/Terms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder; // the working folder: settings file and data/
+    QString m_previousFolder;
+
+private slots:
+    void initTestCase()
+    {
+        CatalogFixture::prepareEmbeddedEngine();
+        m_previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_previousFolder); }
+
+    void init()
+    {
+        prog::resetState();
+        QFile::remove(m_folder.filePath("Materials.ini"));
+        QDir(m_folder.filePath("data")).removeRecursively();
+    }
+
+    void unreachableCatalogEndsWithTheFatalWindow()
+    {
+        StartupOptions options;
+        options.minimumSplashMilliseconds = 0;
+        options.databaseName = m_folder.filePath("nowhere/TARVENIXBR.FDB");
+        QString caption, text, button;
+        ModalScript script;
+        script.then([&](QDialog& window) {
+            auto& fatal = static_cast<TfrmFB&>(window);
+            caption = fatal.windowTitle();
+            text = fatal.Label1->text();
+            button = fatal.FtSpeedButton1->Caption();
+            return 1;
+        });
+        Startup startup(options);
+        QVERIFY(!startup.run());
+        QCOMPARE(script.shown(), QStringList{"frmFB"});
+        QCOMPARE(caption, i18n::term(60));
+        QCOMPARE(text, i18n::term(198));
+        QCOMPARE(button, i18n::term(51));
+        QVERIFY(startup.failureReason().contains("nowhere/TARVENIXBR.FDB"));
+        QCOMPARE(prog::state().startupFailed, 1);
+        // Nothing of the program is left, and the main window was never shown.
+        QVERIFY(app::windows().frmMain == nullptr);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    }
+
+    void workingFolderCatalogOpensTheMainWindow()
+    {
+        CatalogFixture catalog(CatalogFixture::Demo);
+        QVERIFY2(catalog.isValid(), qPrintable(catalog.errorString()));
+        QVERIFY(QDir().mkpath(m_folder.filePath("data")));
+        QVERIFY(QFile::copy(catalog.path(), m_folder.filePath("data/TARVENIXBR.FDB")));
+
+        StartupOptions options;
+        options.minimumSplashMilliseconds = 300;
+        ModalScript script; // no window may ask anything
+        QElapsedTimer clock;
+        clock.start();
+        {
+            Startup startup(options);
+            QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
+            QVERIFY(clock.elapsed() >= 300);
+            const app::Windows& w = app::windows();
+            QVERIFY(w.frmMain && w.DataMod && w.frmFB && w.frmMessageOK && w.frmExit && w.frmEditRama
+                    && w.frmEditUsilitel && w.frmListMat && w.frmDEL && w.frmAllLanguage);
+            QVERIFY(w.DataMod->isConnected());
+            // The stored catalog is not installed here: the working folder's one was found.
+            QVERIFY(w.DataMod->databaseName().endsWith(m_folder.filePath("data/TARVENIXBR.FDB")));
+            QVERIFY(w.frmMain->isVisible());
+            // Brand 2 without a settings file starts in English.
+            QCOMPARE(prog::state().language, 1);
+            QVERIFY(QFile::exists(m_folder.filePath("Materials.ini")));
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                QVERIFY2(widget->objectName() != "Splash" || !widget->isVisible(), "the splash is still shown");
+        }
+        QVERIFY(app::windows().frmMain == nullptr);
+        QVERIFY(script.shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
