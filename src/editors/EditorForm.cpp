@@ -319,6 +319,8 @@ void EditorForm::FormShow()
     }
     setWindowTitle(caption + captionTail());
     eNAMEPropertiesChange();
+    // Boxes shown or hidden for this showing change the window's fixed size now.
+    layout()->activate();
 }
 
 void EditorForm::applyTexts()
@@ -340,7 +342,7 @@ void EditorForm::applyTexts()
 QString EditorForm::captionTail() const
 {
     TfrmMain* main = app::windows().frmMain;
-    return main ? main->Label1->text() : QString();
+    return main ? main->Label1->text().trimmed() : QString();
 }
 
 void EditorForm::emptyForNew()
