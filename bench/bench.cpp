@@ -5,6 +5,7 @@
 // Prints one line per measurement: name, our ms, bare ms, ratio.
 
 #include "CatalogGenerator.h"
+#include "MainWindowBench.h"
 
 #include "app/ProgramState.h"
 #include "data/DataMod.h"
@@ -197,5 +198,9 @@ int main(int argc, char** argv)
     const size_t after = allocatedBytes();
     out << "# widest list: " << wide.recordCount() << " rows x " << wide.fieldCount() << " fields add "
         << QString::number((after - before) / 1048576.0, 'f', 1) << " MB" << Qt::endl;
+    wide.close();
+
+    // Choosing a category of 20,000 rows in the main window, end to end.
+    benchMainWindow(dataMod, 20000, report);
     return 0;
 }

@@ -475,18 +475,6 @@ void TfrmMain::showEvent(QShowEvent* event)
     }
 }
 
-void TfrmMain::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
-void TfrmMain::FormActivate()
-{
-    // The welcome window joins with its own window; until then there is nothing to show.
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     TfrmExit* confirmation = app::windows().frmExit;

@@ -160,7 +160,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -168,7 +167,6 @@ private:
     void createFrames();
     void FormCreate();
     void FormShow();
-    void FormActivate();
     // The settings record from the window's placement and the program state; then the file.
     void writeSettingsAtExit();
     void showConsole(); // the console view (code 49): three positions, not a list

@@ -138,7 +138,9 @@ void DataGrid::paintEvent(QPaintEvent* event)
     if (m_model && m_model->rowCount() > 0)
         return;
     QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    QColor ink = palette().color(QPalette::Text);
+    ink.setAlpha(150);
+    painter.setPen(ink);
     const QRect firstRow(0, 0, viewport()->width(), verticalHeader()->defaultSectionSize() * 2);
     painter.drawText(firstRow, Qt::AlignCenter, i18n::term(227).trimmed());
 }
