@@ -37,7 +37,7 @@ TfrmDEL::TfrmDEL(QWidget* parent)
     Image4 = new QLabel(this);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    Image4->setAlignment(Qt::AlignTop);
+    Image4->setAlignment(Qt::AlignCenter);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -78,6 +78,7 @@ TfrmDEL::TfrmDEL(QWidget* parent)
     top->setSpacing(10);
     top->addWidget(Image4);
     top->addWidget(Label1, 1);
+    top->addSpacing(32); // as wide as the picture, so the verdict sits in the middle of the window
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
