@@ -1,6 +1,7 @@
 #include "data/DataMod.h"
 
 #include "app/ProgramState.h"
+#include "data/EmbeddedEngine.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
 
@@ -43,6 +44,7 @@ TDataMod::TDataMod(QObject* parent)
     : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     setObjectName(QStringLiteral("DataMod"));
+    fb::prepareEmbeddedEngine();
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
 
     MaterialRama = makeDataSet(QStringLiteral("MaterialRama"), QStringLiteral(

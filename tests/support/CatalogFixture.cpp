@@ -1,5 +1,7 @@
 #include "CatalogFixture.h"
 
+#include "data/EmbeddedEngine.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QFile>
@@ -61,10 +63,7 @@ QString CatalogFixture::sourceDir()
 
 void CatalogFixture::prepareEmbeddedEngine()
 {
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-    static QTemporaryDir lockDir;
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
+    fb::prepareEmbeddedEngine();
 }
 
 CatalogFixture::CatalogFixture(Content content)
