@@ -456,10 +456,11 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::FormShow()
 {
-    categoryClick(1);
+    // The texts first, then category 1 once: showing it before and again after
+    // would only read the frame list twice.
     setWindowTitle(i18n::term(61));
     localization_menu();
-    Otobragenie_Frame(prog::state().currentCode);
+    categoryClick(1);
     if (!m_settingsProblem.isEmpty()) {
         const QString problem = std::exchange(m_settingsProblem, QString());
         QMetaObject::invokeMethod(this, [problem] { app::showMessage(problem); }, Qt::QueuedConnection);

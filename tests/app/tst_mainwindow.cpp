@@ -85,6 +85,22 @@ private slots:
         m_opened.clear();
     }
 
+    void firstShowOpensTheFrameList()
+    {
+        TfrmMain window(m_data.get()); // reads the language of the settings file
+        prog::state().language = 5;
+        prog::state().currentCode = 65;
+        window.show();
+        QCOMPARE(prog::state().currentCode, 1);
+        QCOMPARE(window.pnlFrame->currentWidget()->objectName(), QStringLiteral("FrameRama1"));
+        QCOMPARE(window.Label1->text(), "  " + i18n::term(1, 5) + "  ");
+        QCOMPARE(window.windowTitle(), i18n::term(61, 5));
+        QCOMPARE(window.Materials1->title(), i18n::term(0, 5));
+        QCOMPARE(window.Manual1->text(), i18n::term(30, 5));
+        QVERIFY(window.German1->isChecked());
+        QVERIFY(m_data->MaterialRama->isOpen());
+    }
+
     void everyCode_data()
     {
         QTest::addColumn<int>("code");
