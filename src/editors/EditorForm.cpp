@@ -341,8 +341,7 @@ void EditorForm::applyTexts()
 
 QString EditorForm::captionTail() const
 {
-    TfrmMain* main = app::windows().frmMain;
-    return main ? main->Label1->text().trimmed() : QString();
+    return m_captionTerm < 0 ? QString() : i18n::term(m_captionTerm);
 }
 
 void EditorForm::emptyForNew()

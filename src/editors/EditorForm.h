@@ -108,7 +108,7 @@ protected:
     virtual ListTarget listTarget() const = 0;
     virtual QString insertStatement() const = 0;
     virtual QString updateStatement(qint64 key) const = 0;
-    // Appended to the caption: by default the main window's category heading.
+    // Appended to the caption: by default the term set with setCaptionTerm().
     virtual QString captionTail() const;
     // Runs on show before the boxes are emptied or filled (layouts that depend on the category).
     virtual void arrange() {}
@@ -152,6 +152,9 @@ protected:
     // Enter moves to the next visible box of the chain; from its last box (or a box not in it) it saves.
     void setEnterChain(QList<QLineEdit*> chain);
     void setCaptionSeparator(const QString& separator) { m_captionSeparator = separator; }
+    // The editor's own category, named in its caption. (Not the heading of the
+    // list in front: the picker's "new" opens an editor over another category.)
+    void setCaptionTerm(int term) { m_captionTerm = term; }
     // Whether a taken name puts the focus back on the name box.
     void setRefocusNameWhenTaken(bool refocus) { m_refocusName = refocus; }
     // Shows or hides a field's box, label and picker together (hidden boxes are neither checked nor saved).
@@ -239,6 +242,7 @@ private:
     QList<QLineEdit*> m_chain;
     bool m_chainSet = false;
     QString m_captionSeparator = QStringLiteral(": ");
+    int m_captionTerm = -1;
     bool m_refocusName = true;
     bool m_new = true;
     qint64 m_key = 0;

@@ -16,6 +16,7 @@ FillEditor::FillEditor(const Names& names, QWidget* parent)
     eSTOIM = addField(Label16, {"eSTOIM", "Label16", 34, Kind::Decimal, "STOIM"});
     addCurrency();
     eID_SOVMEST = addField(lbID_SOVMEST, {"eID_SOVMEST", "lbID_SOVMEST", 264, Kind::Whole, "ID_SOVMEST"});
+    setCaptionTerm(names.nameMessageTerm);
     setChecks({{eID_SOVMEST, 264}, {eSTOIM, 34}, {eSEBEST, 33}, {eSHTAPIK, kGlazingBeadTerm},
                {eNAME, names.nameMessageTerm}});
 }

@@ -23,7 +23,7 @@ protected:
         const char* objectName;
         const char* prompt;
         int nameLabelTerm;
-        int nameMessageTerm;
+        int nameMessageTerm; // also names the editor in its caption
         const char* beadLabel;
         const char* beadPicker;
         bool f2OpensPicker;

@@ -8,6 +8,7 @@ ProfileEditor::ProfileEditor(const QString& objectName, QWidget* parent)
 
 void ProfileEditor::addNameAndSizes(int nameTerm)
 {
+    setCaptionTerm(nameTerm);
     eNAME = addField(Label1, {"eNAME", "Label1", nameTerm, Kind::Name, "NAME_MAT", Unit::None, 70});
     eA = addField(Label2, {"eA", "Label2", 38, Kind::Whole, "R3", Unit::Length});
     eB = addField(Label3, {"eB", "Label3", 39, Kind::Whole, "R4", Unit::Length});

@@ -50,7 +50,7 @@ protected:
     ProfileEditor(const QString& objectName, QWidget* parent);
 
     // The rows in form order; a member adds its own fields between them.
-    void addNameAndSizes(int nameTerm); // eNAME, eA, eB
+    void addNameAndSizes(int nameTerm); // eNAME, eA, eB; the name's term also names the editor
     void addPartsAndScrews();           // the four references, eKOL_SHUR
     void addAllowances();               // ePS, ePP, ePPU, eVYVIS
     void addPrices();                   // eSEBEST, eSTOIM, eID_SOVMEST, currency

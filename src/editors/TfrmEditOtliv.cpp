@@ -21,11 +21,7 @@ TfrmEditOtliv::TfrmEditOtliv(QWidget* parent)
     lbERROR = promptLabel();
     setChecks({{eID_SOVMEST, 264}, {eSTOIM, 34}, {eSEBEST, 33}, {eNAME, 58}});
     setCaptionSeparator(QStringLiteral(" "));
-}
-
-QString TfrmEditOtliv::captionTail() const
-{
-    return i18n::term(234);
+    setCaptionTerm(234);
 }
 
 EditorForm::ListTarget TfrmEditOtliv::listTarget() const

@@ -26,7 +26,6 @@ public:
     QLabel* lbERROR;       // prompt
 
 protected:
-    QString captionTail() const override;
     ListTarget listTarget() const override;
     QString insertStatement() const override;
     QString updateStatement(qint64 key) const override;

@@ -17,6 +17,7 @@ TfrmEditUsilitel::TfrmEditUsilitel(QWidget* parent)
     addCurrency();
     eID_SOVMEST = addField(lbID_SOVMEST, {"eID_SOVMEST", "lbID_SOVMEST", 264, Kind::Whole, "ID_SOVMEST"});
     Label2 = promptLabel();
+    setCaptionTerm(4);
     setChecks({{eID_SOVMEST, 264}, {eSEBEST, 33}, {eSTOIM, 34}, {ePP, 45, Unit::Length}, {eNAME, 4}});
 }
 

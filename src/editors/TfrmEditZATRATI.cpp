@@ -25,11 +25,7 @@ TfrmEditZATRATI::TfrmEditZATRATI(QWidget* parent)
     setChecks({{eVALUE, 254}, {eNAME, 253}});
     setEnterChain({});
     setRefocusNameWhenTaken(false);
-}
-
-QString TfrmEditZATRATI::captionTail() const
-{
-    return i18n::term(253);
+    setCaptionTerm(253);
 }
 
 EditorForm::ListTarget TfrmEditZATRATI::listTarget() const

@@ -26,7 +26,6 @@ public:
     QLabel* Label2;    // prompt
 
 protected:
-    QString captionTail() const override;
     ListTarget listTarget() const override;
     QString insertStatement() const override;
     QString updateStatement(qint64 key) const override;
