@@ -111,7 +111,7 @@ void TfrmDEL::FormShow()
 
     m_statements.clear();
     MemoDel->setPlainText(i18n::term(99));
-    m_deletePermitted = prepareDelete();
+    m_deletePermitted = target && prepareDelete(*target);
 
     if (m_deletePermitted) {
         Label1->setText(i18n::term(98));
@@ -125,23 +125,22 @@ void TfrmDEL::FormShow()
     FtSpeedButton1->setEnabled(m_deletePermitted);
 }
 
-bool TfrmDEL::prepareDelete()
+bool TfrmDEL::prepareDelete(const deltarget::Target& target)
 {
     using deltarget::Kind;
-    const std::optional<deltarget::Target> target = deltarget::targetFor(prog::state().currentCode);
     TDataMod* data = app::windows().DataMod;
-    if (!target || !data)
+    if (!data)
         return false;
-    const DataSet& list = *(data->*(target->list));
+    const DataSet& list = *(data->*(target.list));
     if (list.currentRow() < 0)
         return false; // no row: nothing to delete
-    const qint64 key = list.fieldInteger(target->keyField);
+    const qint64 key = list.fieldInteger(target.keyField);
 
     std::optional<QString> reasons;
-    switch (target->kind) {
+    switch (target.kind) {
     case Kind::Material:
     case Kind::Fitting:
-        reasons = refcheck::check_material_use(*data, target->mode, key);
+        reasons = refcheck::check_material_use(*data, target.mode, key);
         break;
     case Kind::Producer:
         reasons = refcheck::check_producer_use(*data, key);
@@ -157,7 +156,7 @@ bool TfrmDEL::prepareDelete()
         MemoDel->appendPlainText(*reasons);
         return false;
     }
-    m_statements = deltarget::deleteStatements(target->kind, key);
+    m_statements = deltarget::deleteStatements(target.kind, key);
     return true;
 }
 

@@ -5,6 +5,8 @@
 // Result 1 when it deleted (or tried to: a refused statement has already been
 // reported), 2 otherwise.
 
+#include "delete/DeleteTargets.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -34,8 +36,8 @@ protected:
 
 private:
     void FormShow();
-    // Looks at the focused row of the current code's list; true when it may go.
-    bool prepareDelete();
+    // Looks at the focused row of the target's list; true when it may go.
+    bool prepareDelete(const deltarget::Target& target);
     void FormKeyDown(QKeyEvent* event);
     void FtSpeedButton1Click();
     void FtSpeedButton2Click();

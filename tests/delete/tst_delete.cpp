@@ -270,7 +270,8 @@ private slots:
     {
         addCaseColumns();
         const QString piece = "MaterialOneGrid";
-        materialCase("free lock, its additional materials go too", 12, 12, "MaterialZamok", 5, {}, "");
+        // Without the catalog's own clean-up trigger: the dialog removes the owned rows itself.
+        materialCase("free lock, its additional materials go too", 12, 12, "MaterialZamok", 5, {"drop trigger MATERIAL_AD"}, "");
         materialCase("free frame", 1, 1, "MaterialRama", 5, {}, "");
         materialCase("free hinge", 11, 11, "MaterialPetli", 5, {}, "");
         materialCase("free insect mesh", 15, 15, "MaterialSetka", 5, {}, "");
@@ -301,7 +302,7 @@ private slots:
     void modeDopMat_data()
     {
         addCaseColumns();
-        materialCase("free mullion, its additional materials go too", 2, 2, "MaterialImpost", 5, {}, "");
+        materialCase("free mullion, its additional materials go too", 2, 2, "MaterialImpost", 5, {"drop trigger MATERIAL_AD"}, "");
         materialCase("in a console position", 2, 2, "MaterialImpost", 5, {inConsole(5)}, "Console,");
         materialCase("in an opening range", 2, 2, "MaterialImpost", 5, {inRange(5)}, "In addition to Hardware,");
         materialCase("referred to by a lock", 2, 2, "MaterialImpost", 5, {referrer(12, "ID_USILITEL", 5)}, "In addition to Locks,");
@@ -490,6 +491,24 @@ private slots:
         QCOMPARE(m_reported.size(), 1);
         QVERIFY2(m_reported.first().contains("E_KEEP") || m_reported.first().contains("kept by the test"),
                  qPrintable(m_reported.first()));
+        QVERIFY(snapshot() == before);
+    }
+
+    // A check the database refuses tells nothing about the row: it is refused, not deleted.
+    void failingCheckRefuses()
+    {
+        seed(listedMaterial(5, 5));
+        seed({"alter table CONSOLE alter ID_MATERIAL to ID_MATERIAL_OLD"});
+        prog::state().currentCode = 5;
+        focus("MaterialOneGrid", kId, 5);
+        const QSet<QString> before = snapshot();
+
+        Seen seen;
+        QCOMPARE(showAndPressEnter(seen), modal::kCancel);
+        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(seen.verdict, kRefused);
+        QCOMPARE(seen.reasons, kReasonsHead);
+        QVERIFY(!seen.deleteEnabled);
         QVERIFY(snapshot() == before);
     }
 
