@@ -407,6 +407,40 @@ private slots:
         }
     }
 
+    // Each picture draws its profile (dark outline) and its dimension lines (navy) inside its own size.
+    void picturesShowTheProfileAndItsSizes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("frame") << int(ProfilePicture::Kind::Frame) << QSize(178, 176);
+        QTest::newRow("sash") << int(ProfilePicture::Kind::Sash) << QSize(178, 233);
+        QTest::newRow("mullion") << int(ProfilePicture::Kind::Mullion) << QSize(178, 249);
+    }
+
+    void picturesShowTheProfileAndItsSizes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, size);
+        ProfilePicture picture(ProfilePicture::Kind(kind), size);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        picture.render(&image);
+        int navy = 0, outline = 0, edge = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool blue = c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+                navy += blue;
+                outline += !blue && c.red() < 100 && c.green() < 100 && c.blue() < 110;
+                const bool border = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+                edge += border && c != QColor(Qt::white);
+            }
+        }
+        QVERIFY2(navy > 100, qPrintable(QString::number(navy)));
+        QVERIFY2(outline > 200, qPrintable(QString::number(outline)));
+        QCOMPARE(edge, 0);
+    }
+
     // The grid and its data set keep one current row, whichever side moves it.
     void gridFollowsTheCursor()
     {
