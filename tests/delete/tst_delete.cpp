@@ -3,22 +3,11 @@
 // the exact reasons and nothing changed; codes held in reference columns never
 // count as uses; a failing delete leaves everything as it was.
 
-#include "CatalogFixture.h"
-#include "ModalScript.h"
+#include "DeleteHarness.h"
 
-#include "app/Modal.h"
-#include "app/ProgramState.h"
-#include "app/Windows.h"
-#include "controls/ftSpeedBtn.h"
-#include "data/DataMod.h"
 #include "data/SqlText.h"
-#include "delete/TfrmDEL.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QSet>
-#include <QTest>
 
 namespace {
 
@@ -81,95 +70,12 @@ QString inConsole(int material) { return QString("update CONSOLE set ID_MATERIAL
 // Rows a delete of the material takes with it.
 QStringList materialGone(int key) { return {QString("MATERIAL %1").arg(key), QString("DOP_MAT %1").arg(kOwnedDopRows + key)}; }
 
-// What the user saw of the dialog.
-struct Seen {
-    QString caption;
-    QString verdict;
-    QString reasons;
-    bool reasonsVisible = false;
-    bool deleteEnabled = false;
-    QSize size;
-};
-
-Seen look(QDialog& window)
-{
-    Seen seen;
-    seen.caption = window.windowTitle();
-    seen.verdict = window.findChild<QLabel*>("Label1")->text();
-    auto* memo = window.findChild<QPlainTextEdit*>("MemoDel");
-    seen.reasons = memo->toPlainText();
-    seen.reasonsVisible = memo->isVisible();
-    seen.deleteEnabled = window.findChild<TFtSpeedButton*>("FtSpeedButton1")->isEnabled();
-    seen.size = window.size();
-    return seen;
-}
-
 } // namespace
 
 class TestDelete : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CatalogFixture> m_catalog;
-    std::unique_ptr<CatalogConnection> m_connection;
-    std::unique_ptr<TDataMod> m_dataMod;
-    std::unique_ptr<TfrmDEL> m_dialog;
-    QStringList m_reported;
-
-    void seed(const QStringList& statements)
-    {
-        for (const QString& statement : statements)
-            QVERIFY2(m_connection->exec(statement), qPrintable(m_connection->errorString() + "\n" + statement));
-    }
-
-    // Every row of every table, each as "TABLE key|columns".
-    QSet<QString> snapshot()
-    {
-        static const QList<QPair<QString, QString>> tables = {
-            {"MATERIAL", "ID_MATERIAL"}, {"DOP_MAT", "ID_DOP_MAT"}, {"DIAPAZON_OTKR", "ID_DIAPAZON_OTKR"},
-            {"PROIZVODIT_OTKR", "ID_PROIZVODIT_OTKR"}, {"CONSOLE", "ID_CONSOLE"}};
-        QSet<QString> rows;
-        for (const auto& [table, key] : tables) {
-            for (const QVariantList& row : m_connection->rows("select * from " + table + " order by " + key)) {
-                QStringList values;
-                for (const QVariant& value : row)
-                    values << value.toString().trimmed();
-                rows.insert(table + " " + values.first() + "|" + values.join('|'));
-            }
-        }
-        return rows;
-    }
-
-    // The identities ("TABLE key") of the rows that are in before but not in after.
-    static QStringList missing(const QSet<QString>& before, const QSet<QString>& after)
-    {
-        QStringList gone;
-        for (const QString& row : before - after)
-            gone << row.section('|', 0, 0);
-        gone.sort();
-        return gone;
-    }
-
-    // Positions the list on the row with the key, so that the lists that follow it refresh.
-    void focus(const QString& listName, const QString& keyField, int key)
-    {
-        DataSet* list = m_dataMod->dataSet(listName);
-        QVERIFY2(list, qPrintable(listName));
-        QVERIFY2(list->reopen(), qPrintable(list->lastError().text()));
-        list->setCurrentRow(-1);
-        QVERIFY2(list->locate(keyField, key), qPrintable(listName + " has no row " + QString::number(key)));
-    }
-
-    // Shows the dialog as the delete commands do, looks at it, presses Enter.
-    int showAndPressEnter(Seen& seen)
-    {
-        ModalScript script;
-        script.then([&seen](QDialog& window) {
-            seen = look(window);
-            QTest::keyClick(&window, Qt::Key_Return);
-            return window.result();
-        });
-        return modal::showModal(*m_dialog);
-    }
+    DeleteHarness h;
 
     void addCaseColumns()
     {
@@ -200,15 +106,15 @@ class TestDelete : public QObject {
         QFETCH(QString, reasons);
         QFETCH(QStringList, gone);
 
-        seed(setup);
+        h.seed(setup);
         prog::state().currentCode = code;
-        focus(list, keyField, key);
-        const QSet<QString> before = snapshot();
+        h.focus(list, keyField, key);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        const int result = showAndPressEnter(seen);
+        const int result = h.showAndPressEnter(seen);
 
-        QVERIFY(m_reported.isEmpty());
+        QVERIFY(h.reported.isEmpty());
         if (reasons.isEmpty()) {
             QCOMPARE(seen.verdict, kOffered);
             QVERIFY(!seen.reasonsVisible);
@@ -223,10 +129,10 @@ class TestDelete : public QObject {
             QCOMPARE(seen.size, QSize(409, 290));
             QCOMPARE(result, modal::kCancel); // Enter on a refusal deletes nothing
         }
-        const QSet<QString> after = snapshot();
+        const QSet<QString> after = h.snapshot();
         QVERIFY2((after - before).isEmpty(), "a delete changed or added rows");
         gone.sort();
-        QCOMPARE(missing(before, after), gone);
+        QCOMPARE(DeleteHarness::missing(before, after), gone);
     }
 
 private slots:
@@ -238,31 +144,11 @@ private slots:
 
     void init()
     {
-        m_catalog = std::make_unique<CatalogFixture>(CatalogFixture::Empty);
-        QVERIFY2(m_catalog->isValid(), qPrintable(m_catalog->errorString()));
-        m_connection = std::make_unique<CatalogConnection>(m_catalog->path());
-        QVERIFY2(m_connection->isOpen(), qPrintable(m_connection->errorString()));
-        seed({materialRow(kNone, 0, "(none)"), "insert into PROIZVODIT_OTKR values (1, 'Producer one', 'test');"});
-
-        m_dataMod = std::make_unique<TDataMod>();
-        QVERIFY2(m_dataMod->connectTo(m_catalog->path()), qPrintable(m_dataMod->lastConnectError()));
-        m_reported.clear();
-        m_dataMod->setErrorReporter([this](const QString& text) { m_reported << text; });
-        app::windows().DataMod = m_dataMod.get();
-        m_dialog = std::make_unique<TfrmDEL>();
-        app::windows().frmDEL = m_dialog.get();
+        h.start(CatalogFixture::Empty);
+        h.seed({materialRow(kNone, 0, "(none)"), "insert into PROIZVODIT_OTKR values (1, 'Producer one', 'test');"});
     }
 
-    void cleanup()
-    {
-        app::windows().frmDEL = nullptr;
-        app::windows().DataMod = nullptr;
-        m_dialog.reset();
-        m_dataMod.reset();
-        m_connection.reset();
-        m_catalog.reset();
-        prog::state().currentCode = 0;
-    }
+    void cleanup() { h.stop(); }
 
     // Profiles, hinges, locks, meshes, fills, thresholds, components, windowsills,
     // drip sills and cost items: every use elsewhere counts, named by who uses it.
@@ -431,36 +317,36 @@ private slots:
         QFETCH(QString, subList);
         QFETCH(int, kind);
 
-        seed(listedMaterial(kReferrer, ownerCategory, "Owner"));
-        seed({materialRow(400, kind, "Attached A"), materialRow(401, kind, "Attached B"),
+        h.seed(listedMaterial(kReferrer, ownerCategory, "Owner"));
+        h.seed({materialRow(400, kind, "Attached A"), materialRow(401, kind, "Attached B"),
               QString("insert into DOP_MAT values (810, %1, 400, 1, 'test');").arg(kReferrer),
               QString("insert into DOP_MAT values (811, %1, 401, 3, 'test');").arg(kReferrer)});
         prog::state().currentCode = code;
-        focus(master, kId, kReferrer);
-        focus(subList, "ID_DOP_MAT", 811);
-        const QSet<QString> before = snapshot();
+        h.focus(master, kId, kReferrer);
+        h.focus(subList, "ID_DOP_MAT", 811);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        QCOMPARE(showAndPressEnter(seen), modal::kConfirm);
+        QCOMPARE(h.showAndPressEnter(seen), modal::kConfirm);
         QCOMPARE(seen.verdict, kOffered);
         QVERIFY(seen.deleteEnabled);
-        QCOMPARE(missing(before, snapshot()), QStringList{"DOP_MAT 811"});
+        QCOMPARE(DeleteHarness::missing(before, h.snapshot()), QStringList{"DOP_MAT 811"});
     }
 
     void openingRange()
     {
-        seed(listedMaterial(kReferrer, 13, "B fitting"));
-        seed(listedMaterial(301, 13, "A fitting"));
-        seed({inRange(kReferrer), QString("insert into DIAPAZON_OTKR values (601, %1, 0, 900, 0, 700, 4, 2, 'test');").arg(kReferrer)});
+        h.seed(listedMaterial(kReferrer, 13, "B fitting"));
+        h.seed(listedMaterial(301, 13, "A fitting"));
+        h.seed({inRange(kReferrer), QString("insert into DIAPAZON_OTKR values (601, %1, 0, 900, 0, 700, 4, 2, 'test');").arg(kReferrer)});
         prog::state().currentCode = 30;
-        focus("MaterialFurnitura", kId, kReferrer); // lists the fitting's ranges
-        focus("Diap_otkriv", "ID_DIAPAZON_OTKR", 601);
-        const QSet<QString> before = snapshot();
+        h.focus("MaterialFurnitura", kId, kReferrer); // lists the fitting's ranges
+        h.focus("Diap_otkriv", "ID_DIAPAZON_OTKR", 601);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        QCOMPARE(showAndPressEnter(seen), modal::kConfirm);
+        QCOMPARE(h.showAndPressEnter(seen), modal::kConfirm);
         QCOMPARE(seen.caption, QString("Delete: In addition to Hardware"));
-        QCOMPARE(missing(before, snapshot()), QStringList{"DIAPAZON_OTKR 601"});
+        QCOMPARE(DeleteHarness::missing(before, h.snapshot()), QStringList{"DIAPAZON_OTKR 601"});
     }
 
     // The database refuses: the material, what it owns and a fitting's ranges all stay.
@@ -477,39 +363,39 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, category);
         QFETCH(QString, list);
-        seed(listedMaterial(5, category));
+        h.seed(listedMaterial(5, category));
         if (category == 13)
-            seed({inRange(5)});
-        seed({"create exception E_KEEP 'kept by the test'",
+            h.seed({inRange(5)});
+        h.seed({"create exception E_KEEP 'kept by the test'",
               "create trigger MATERIAL_KEEP for MATERIAL active before delete position 10 as begin exception E_KEEP; end"});
         prog::state().currentCode = code;
-        focus(list, kId, 5);
-        const QSet<QString> before = snapshot();
+        h.focus(list, kId, 5);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        QCOMPARE(showAndPressEnter(seen), modal::kConfirm); // the caller refreshes its list either way
-        QCOMPARE(m_reported.size(), 1);
-        QVERIFY2(m_reported.first().contains("E_KEEP") || m_reported.first().contains("kept by the test"),
-                 qPrintable(m_reported.first()));
-        QVERIFY(snapshot() == before);
+        QCOMPARE(h.showAndPressEnter(seen), modal::kConfirm); // the caller refreshes its list either way
+        QCOMPARE(h.reported.size(), 1);
+        QVERIFY2(h.reported.first().contains("E_KEEP") || h.reported.first().contains("kept by the test"),
+                 qPrintable(h.reported.first()));
+        QVERIFY(h.snapshot() == before);
     }
 
     // A check the database refuses tells nothing about the row: it is refused, not deleted.
     void failingCheckRefuses()
     {
-        seed(listedMaterial(5, 5));
-        seed({"alter table CONSOLE alter ID_MATERIAL to ID_MATERIAL_OLD"});
+        h.seed(listedMaterial(5, 5));
+        h.seed({"alter table CONSOLE alter ID_MATERIAL to ID_MATERIAL_OLD"});
         prog::state().currentCode = 5;
-        focus("MaterialOneGrid", kId, 5);
-        const QSet<QString> before = snapshot();
+        h.focus("MaterialOneGrid", kId, 5);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        QCOMPARE(showAndPressEnter(seen), modal::kCancel);
-        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(h.showAndPressEnter(seen), modal::kCancel);
+        QCOMPARE(h.reported.size(), 1);
         QCOMPARE(seen.verdict, kRefused);
         QCOMPARE(seen.reasons, kReasonsHead);
         QVERIFY(!seen.deleteEnabled);
-        QVERIFY(snapshot() == before);
+        QVERIFY(h.snapshot() == before);
     }
 
     void codeOutsideTheTableIsRefusedWithoutReason_data()
@@ -522,18 +408,18 @@ private slots:
     void codeOutsideTheTableIsRefusedWithoutReason()
     {
         QFETCH(int, code);
-        seed(listedMaterial(5, 7));
+        h.seed(listedMaterial(5, 7));
         prog::state().currentCode = code;
-        focus("MaterialOneGrid", kId, 5);
-        const QSet<QString> before = snapshot();
+        h.focus("MaterialOneGrid", kId, 5);
+        const QSet<QString> before = h.snapshot();
 
         Seen seen;
-        QCOMPARE(showAndPressEnter(seen), modal::kCancel);
+        QCOMPARE(h.showAndPressEnter(seen), modal::kCancel);
         QCOMPARE(seen.caption, QString("Delete: "));
         QCOMPARE(seen.verdict, kRefused);
         QCOMPARE(seen.reasons, kReasonsHead);
         QVERIFY(!seen.deleteEnabled);
-        QVERIFY(snapshot() == before);
+        QVERIFY(h.snapshot() == before);
     }
 
     // The same free row each time: the keys decide what happens.
@@ -556,11 +442,11 @@ private slots:
         QFETCH(bool, used);
         QFETCH(int, result);
         QFETCH(bool, deleted);
-        seed(listedMaterial(5, 17));
+        h.seed(listedMaterial(5, 17));
         if (used)
-            seed({inConsole(5)});
+            h.seed({inConsole(5)});
         prog::state().currentCode = 17;
-        focus("MaterialOneGrid", kId, 5);
+        h.focus("MaterialOneGrid", kId, 5);
 
         ModalScript script;
         script.then([&](QDialog& window) {
@@ -570,8 +456,8 @@ private slots:
             QTest::keyClick(receiver, Qt::Key(keyPressed));
             return window.result();
         });
-        QCOMPARE(modal::showModal(*m_dialog), result);
-        QCOMPARE(m_connection->value("select count(*) from MATERIAL where ID_MATERIAL=5").toInt(), deleted ? 0 : 1);
+        QCOMPARE(modal::showModal(*h.dialog), result);
+        QCOMPARE(h.connection->value("select count(*) from MATERIAL where ID_MATERIAL=5").toInt(), deleted ? 0 : 1);
     }
 
     void buttons_data()
@@ -587,17 +473,17 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, result);
         QFETCH(bool, deleted);
-        seed(listedMaterial(5, 5));
+        h.seed(listedMaterial(5, 5));
         prog::state().currentCode = 5;
-        focus("MaterialOneGrid", kId, 5);
+        h.focus("MaterialOneGrid", kId, 5);
 
         ModalScript script;
         script.then([&](QDialog& window) {
             QTest::mouseClick(window.findChild<TFtSpeedButton*>(button), Qt::LeftButton);
             return window.result();
         });
-        QCOMPARE(modal::showModal(*m_dialog), result);
-        QCOMPARE(m_connection->value("select count(*) from MATERIAL where ID_MATERIAL=5").toInt(), deleted ? 0 : 1);
+        QCOMPARE(modal::showModal(*h.dialog), result);
+        QCOMPARE(h.connection->value("select count(*) from MATERIAL where ID_MATERIAL=5").toInt(), deleted ? 0 : 1);
     }
 
     // The title names the list whose row goes.
@@ -630,7 +516,7 @@ private slots:
         QFETCH(QString, caption);
         prog::state().currentCode = code;
         Seen seen;
-        showAndPressEnter(seen);
+        h.showAndPressEnter(seen);
         QCOMPARE(seen.caption, caption);
     }
 
@@ -642,14 +528,14 @@ private slots:
         if (folder.isEmpty())
             QSKIP("MATERIALS_SHOTS is not set");
         QDir().mkpath(folder);
-        seed(listedMaterial(5, 17, "Screw 4.2 x 19"));
-        seed(listedMaterial(6, 17, "Screw 3.9 x 25"));
-        seed({referrer(1, "ID_SHURUP", 6), attachedTo(6), inConsole(6), referrer(12, "ID_SHURUP", 6, 301)});
+        h.seed(listedMaterial(5, 17, "Screw 4.2 x 19"));
+        h.seed(listedMaterial(6, 17, "Screw 3.9 x 25"));
+        h.seed({referrer(1, "ID_SHURUP", 6), attachedTo(6), inConsole(6), referrer(12, "ID_SHURUP", 6, 301)});
         prog::state().currentCode = 17;
         for (const auto& [language, name] : QList<QPair<int, QString>>{{1, "en"}, {5, "de"}, {2, "ru"}}) {
             prog::state().language = std::uint8_t(language);
             for (int key : {5, 6}) {
-                focus("MaterialOneGrid", kId, key);
+                h.focus("MaterialOneGrid", kId, key);
                 ModalScript script;
                 script.then([&](QDialog& window) {
                     QTest::qWait(50);
@@ -657,7 +543,7 @@ private slots:
                     window.grab().save(file);
                     return modal::kCancel;
                 });
-                modal::showModal(*m_dialog);
+                modal::showModal(*h.dialog);
             }
         }
         prog::state().language = 1;
