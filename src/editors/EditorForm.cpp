@@ -10,6 +10,7 @@
 #include "data/DataMod.h"
 #include "data/SqlText.h"
 #include "editors/NumberInput.h"
+#include "editors/RequestText.h"
 #include "editors/TfrmListMat.h"
 #include "i18n/Terms.h"
 
@@ -319,7 +320,12 @@ void EditorForm::FormShow()
     }
     setWindowTitle(caption + captionTail());
     eNAMEPropertiesChange();
-    // Boxes shown or hidden for this showing change the window's fixed size now.
+    // The texts and the boxes shown for this showing decide the window's fixed
+    // size now, not after the first paint: the groups first, then the window.
+    for (const Group& group : m_groups) {
+        group.inner->activate();
+        group.box->updateGeometry();
+    }
     layout()->activate();
 }
 
@@ -420,7 +426,7 @@ void EditorForm::eNAMEPropertiesChange()
     for (const Check& check : m_checks) {
         const Field* field = fieldOf(check.box);
         if (field && !field->box->isHidden() && !passes(*field))
-            message = i18n::term(49) + QLatin1Char(' ') + fieldCaption(check.term, check.unit);
+            message = editors::requestText(49, fieldCaption(check.term, check.unit));
     }
     const bool valid = message.isEmpty();
     if (!valid)

@@ -8,6 +8,7 @@
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/SqlText.h"
+#include "editors/RequestText.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditUsilitel.h"
 #include "frames/DataGrid.h"
@@ -117,7 +118,7 @@ bool TfrmListMat::chooseFromCategory(int category, int kindTerm)
                         + sql::number(category) + QStringLiteral(" or id_kategor=0 order by name_mat;"))
                            .trimmed());
     list->open();
-    setWindowTitle(i18n::term(50) + QLatin1Char(' ') + i18n::term(kindTerm));
+    setWindowTitle(editors::requestText(50, i18n::term(kindTerm)));
     Label1->setText(i18n::term(58));
     list->setDisplayLabel(QStringLiteral("NAME_MAT"), i18n::term(kindTerm));
     return modal::showModal(*this) == modal::kConfirm;

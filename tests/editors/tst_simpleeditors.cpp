@@ -8,6 +8,7 @@
 #include "EditorHarness.h"
 
 #include "frames/TFrameUsilitel.h"
+#include "i18n/Terms.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ QString withProg(QString text)
 
 QString pleaseEnter(const QString& what)
 {
-    return "Please, enter  " + what;
+    return "Please, enter " + what;
 }
 
 } // namespace
@@ -119,6 +120,30 @@ private slots:
         QCOMPARE(shown, prompt);
         QCOMPARE(saveEnabled, prompt.isEmpty());
         QVERIFY(h->statements.isEmpty());
+    }
+
+    // The request and the field stand one blank apart in every language,
+    // whether or not the request term ends with a blank of its own.
+    void promptInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language : {1, 2, 3, 4, 5, 7, 8, 10, 11})
+            QTest::addRow("%d", language) << language;
+    }
+
+    void promptInEveryLanguage()
+    {
+        QFETCH(int, language);
+        prog::state().language = std::uint8_t(language);
+        h->showCategory(5);
+        QString shown;
+        ModalScript script;
+        script.then(act([&](QDialog& w) {
+            shown = prompt(w, "Label2");
+            w.reject();
+        }));
+        show(*h->oneGrid, "new");
+        QCOMPARE(shown, i18n::term(49).trimmed() + " " + i18n::term(58));
     }
 
     void captions_data()
