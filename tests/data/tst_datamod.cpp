@@ -3,6 +3,7 @@
 // durability, transactions, and the loopback server path.
 
 #include "CatalogFixture.h"
+#include "CatalogRows.h"
 
 #include "app/ProgramState.h"
 #include "data/DataMod.h"
@@ -21,29 +22,6 @@
 namespace {
 
 const char* kCrashChild = "MATERIALS_CRASH_CHILD";
-
-// A row of MATERIAL with every column 0 but those given (key, category, name first).
-QString materialRow(int key, int category, const QString& name, const QMap<QString, QString>& columns = {})
-{
-    static const QStringList order = {"ID_MATERIAL", "ID_KATEGOR", "ID_PROIZVODIT_OTKR", "ID_USILITEL", "ID_UP_PR",
-                                      "ID_UP_ST", "ID_SHURUP", "ID_KAPELNIC", "ID_SHTAPIK", "ID_UPLOTNENIE",
-                                      "NAME_MAT", "R3", "R4", "R5", "KOL_SHR_PM", "PS", "PP", "PPU", "VYVIS",
-                                      "VYVIS_POROG", "SEBEST", "STOIM", "TYPE_VALUTA", "ID_PROG", "ID_SOVMEST"};
-    QStringList values;
-    for (const QString& column : order) {
-        if (column == "ID_MATERIAL")
-            values << QString::number(key);
-        else if (column == "ID_KATEGOR")
-            values << QString::number(category);
-        else if (column == "NAME_MAT")
-            values << sql::literal(name);
-        else if (column == "ID_PROG")
-            values << sql::literal(prog::kProgramIdentifier);
-        else
-            values << columns.value(column, "0");
-    }
-    return "insert into MATERIAL values (" + values.join(',') + ");";
-}
 
 // Runs the statements on the catalog through a connection of its own, then closes it.
 void seed(const QString& path, const QStringList& statements)
@@ -166,7 +144,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, term);
         // Category 0 "(none)" as every reference, so the joined lists show the row.
-        QMap<QString, QString> columns = {{"ID_USILITEL", "1"}, {"ID_UP_PR", "1"}, {"ID_UP_ST", "1"},
+        QMap<QString, QVariant> columns = {{"ID_USILITEL", "1"}, {"ID_UP_PR", "1"}, {"ID_UP_ST", "1"},
                                           {"ID_SHURUP", "1"}, {"ID_SHTAPIK", "1"}};
         columns[column] = QString::number(code);
         connectTo(CatalogFixture::Empty, {materialRow(1, 0, "(none)"), materialRow(2, category, "Probe", columns)});

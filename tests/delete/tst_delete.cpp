@@ -3,6 +3,7 @@
 // the exact reasons and nothing changed; codes held in reference columns never
 // count as uses; a failing delete leaves everything as it was.
 
+#include "CatalogRows.h"
 #include "DeleteHarness.h"
 
 #include "data/SqlText.h"
@@ -21,34 +22,11 @@ const QString kOffered = QStringLiteral("Component will be delete without restor
 const QString kReasonsHead = QStringLiteral("This component use in additional dictionaries");
 const QString kProfiles = QStringLiteral("In addition to Frame, Mullion, Sash,");
 
-// A row of MATERIAL with every column 0 but those given.
-QString materialRow(int key, int category, const QString& name, const QMap<QString, int>& columns = {})
-{
-    static const QStringList order = {"ID_MATERIAL", "ID_KATEGOR", "ID_PROIZVODIT_OTKR", "ID_USILITEL", "ID_UP_PR",
-                                      "ID_UP_ST", "ID_SHURUP", "ID_KAPELNIC", "ID_SHTAPIK", "ID_UPLOTNENIE",
-                                      "NAME_MAT", "R3", "R4", "R5", "KOL_SHR_PM", "PS", "PP", "PPU", "VYVIS",
-                                      "VYVIS_POROG", "SEBEST", "STOIM", "TYPE_VALUTA", "ID_PROG", "ID_SOVMEST"};
-    QStringList values;
-    for (const QString& column : order) {
-        if (column == "ID_MATERIAL")
-            values << QString::number(key);
-        else if (column == "ID_KATEGOR")
-            values << QString::number(category);
-        else if (column == "NAME_MAT")
-            values << sql::literal(name);
-        else if (column == "ID_PROG")
-            values << sql::literal(prog::kProgramIdentifier);
-        else
-            values << QString::number(columns.value(column, 0));
-    }
-    return "insert into MATERIAL values (" + values.join(',') + ");";
-}
-
 // A material that its list shows: every reference column points at an existing
 // material (a fitting also at producer 1), and it owns one additional material.
 QStringList listedMaterial(int key, int category, const QString& name = "Target")
 {
-    QMap<QString, int> references;
+    QMap<QString, QVariant> references;
     for (const char* column : {"ID_USILITEL", "ID_UP_PR", "ID_UP_ST", "ID_SHURUP", "ID_KAPELNIC", "ID_SHTAPIK", "ID_UPLOTNENIE"})
         references[column] = kNone;
     if (category == 13)
