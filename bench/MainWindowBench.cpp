@@ -1,4 +1,5 @@
 #include "MainWindowBench.h"
+#include "Measure.h"
 
 #include "app/ProgramState.h"
 #include "app/TfrmMain.h"
@@ -25,26 +26,7 @@ namespace {
 // Glass (category 20): the generated catalog leaves it empty.
 constexpr int kCategory = 20;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
-double bareFetch(const QString& connection, const QString& statement)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QSqlQuery query(QSqlDatabase::database(connection));
-    query.setForwardOnly(true);
-    query.exec(statement);
-    const int columns = query.record().count();
-    while (query.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)query.value(c);
-    }
-    return timer.nsecsElapsed() / 1e6;
-}
 
 bool addRows(TDataMod& dataMod, int rows)
 {

@@ -5,7 +5,9 @@
 // Prints one line per measurement: name, our ms, bare ms, ratio.
 
 #include "CatalogGenerator.h"
+#include "Measure.h"
 #include "MainWindowBench.h"
+#include "Measure.h"
 
 #include "app/ProgramState.h"
 #include "data/DataMod.h"
@@ -32,29 +34,7 @@ namespace {
 
 QTextStream out(stdout);
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
-// The bare fetch: forward-only, every value of every row read once.
-double bareFetch(const QString& connection, const QString& statement)
-{
-    QElapsedTimer timer;
-    timer.start();
-    {
-        QSqlQuery query(QSqlDatabase::database(connection));
-        query.setForwardOnly(true);
-        query.exec(statement);
-        const int columns = query.record().count();
-        while (query.next()) {
-            for (int c = 0; c < columns; ++c)
-                (void)query.value(c);
-        }
-    }
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // Ours: the data set's open, a grid model over all its fields, the first screen of cells.
 // The lists that depend on this one stay out of it (they are measured on their own).
