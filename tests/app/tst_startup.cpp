@@ -94,8 +94,8 @@ private slots:
             // The stored catalog is not installed here: the working folder's one was found.
             QVERIFY(w.DataMod->databaseName().endsWith(m_folder.filePath("data/TARVENIXBR.FDB")));
             QVERIFY(w.frmMain->isVisible());
-            // Brand 2 without a settings file starts in English.
-            QCOMPARE(prog::state().language, 1);
+            // Without a settings file the brand's language: English for Tarvenix, Russian for Velmora.
+            QCOMPARE(prog::state().language, prog::kBrand == 1 ? 2 : 1);
             QVERIFY(QFile::exists(m_folder.filePath("Materials.ini")));
             for (QWidget* widget : QApplication::topLevelWidgets())
                 QVERIFY2(widget->objectName() != "Splash" || !widget->isVisible(), "the splash is still shown");
