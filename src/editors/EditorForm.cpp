@@ -233,11 +233,6 @@ void EditorForm::setFieldShown(QLineEdit* box, bool shown)
     }
 }
 
-void EditorForm::setGroupShown(QGroupBox* group, bool shown)
-{
-    group->setVisible(shown);
-}
-
 // ---- looking things up ----
 
 EditorForm::Field* EditorForm::fieldOf(const QLineEdit* box)

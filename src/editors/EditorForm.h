@@ -159,7 +159,6 @@ protected:
     void setRefocusNameWhenTaken(bool refocus) { m_refocusName = refocus; }
     // Shows or hides a field's box, label and picker together (hidden boxes are neither checked nor saved).
     void setFieldShown(QLineEdit* box, bool shown);
-    void setGroupShown(QGroupBox* group, bool shown);
 
     // ---- values for the statements ----
     // The box's value as SQL text, by its kind.
@@ -179,10 +178,7 @@ protected:
     QString currencyTail(qint64 key) const;
     QString updateTail(qint64 key) const;
 
-    bool isNewMode() const { return m_new; }
-    QString unitSuffix() const;
     QLabel* promptLabel() const { return m_prompt; }
-    QLineEdit* nameBox() const { return m_nameBox; }
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -230,6 +226,7 @@ private:
     const Field* fieldOf(const QString& column) const;
     const Group* groupOf(const QGroupBox* box) const;
     bool passes(const Field& field) const;
+    QString unitSuffix() const;
     QString fieldCaption(int term, Unit unit) const;
 
     QGridLayout* m_grid;

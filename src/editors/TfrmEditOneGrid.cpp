@@ -62,7 +62,7 @@ void TfrmEditOneGrid::arrange()
     setFieldShown(eSEBEST, material);
     setFieldShown(eSTOIM, material);
     setFieldShown(eID_SOVMEST, material);
-    setGroupShown(gbValuta, material);
+    gbValuta->setVisible(material);
 }
 
 QString TfrmEditOneGrid::captionTail() const

@@ -340,6 +340,36 @@ private slots:
         QVERIFY(h->data->MaterialRama->isOpen());
     }
 
+    // The frame's add and edit commands open the editor; what it saves is in
+    // the list, and edit opens on the row the list stands on.
+    void frameCommandsOpenTheEditor()
+    {
+        h->showCategory(1);
+        ModalScript script;
+        script.then(act([](QDialog& w) {
+            QCOMPARE(w.windowTitle(), "New: Frame");
+            enter(w, kFrameInputs);
+            for (const char* picker : {"FtSpeedButton3", "FtSpeedButton4", "FtSpeedButton5", "FtSpeedButton6", "FtSpeedButton7"})
+                QTest::mouseClick(button(w, picker), Qt::LeftButton);
+            QTest::keyClick(box(w, "eID_SOVMEST"), Qt::Key_Return);
+        }));
+        for (const QString& pick : kFramePicks)
+            script.then(choose(pick.section('=', 1)));
+        QTest::mouseClick(h->main->FrameRama1->ADD, Qt::LeftButton);
+        QVERIFY(script.finished());
+        QCOMPARE(h->data->MaterialRama->recordCount(), 1);
+
+        QString name;
+        script.then(act([&name](QDialog& w) {
+            name = box(w, "eNAME")->text();
+            QCOMPARE(box(w, "eKAPEL")->text(), "Cap white");
+            w.reject();
+        }));
+        QTest::mouseClick(h->main->FrameRama1->EDIT, Qt::LeftButton);
+        QVERIFY(script.finished());
+        QCOMPARE(name, "Frame 60");
+    }
+
     // After a save the frame list stands on the saved profile and has the focus.
     void listHasTheFocusAfterSave()
     {
