@@ -6,6 +6,7 @@
 // show an editor through the modal seam and read back what the catalog holds.
 
 #include "CatalogFixture.h"
+#include "CatalogRows.h"
 #include "ModalScript.h"
 
 #include "app/Modal.h"
@@ -42,29 +43,6 @@ namespace editortest {
 inline constexpr int kNone = 900;
 
 inline const QString kNameTaken = QStringLiteral("The data brought by you, already are available");
-
-// A row of MATERIAL with every column 0 but those given.
-inline QString materialRow(int key, int category, const QString& name, const QMap<QString, QString>& columns = {})
-{
-    static const QStringList order = {"ID_MATERIAL", "ID_KATEGOR", "ID_PROIZVODIT_OTKR", "ID_USILITEL", "ID_UP_PR",
-                                      "ID_UP_ST", "ID_SHURUP", "ID_KAPELNIC", "ID_SHTAPIK", "ID_UPLOTNENIE",
-                                      "NAME_MAT", "R3", "R4", "R5", "KOL_SHR_PM", "PS", "PP", "PPU", "VYVIS",
-                                      "VYVIS_POROG", "SEBEST", "STOIM", "TYPE_VALUTA", "ID_PROG", "ID_SOVMEST"};
-    QStringList values;
-    for (const QString& column : order) {
-        if (column == "ID_MATERIAL")
-            values << QString::number(key);
-        else if (column == "ID_KATEGOR")
-            values << QString::number(category);
-        else if (column == "NAME_MAT")
-            values << sql::literal(name);
-        else if (column == "ID_PROG")
-            values << "'seed'";
-        else
-            values << columns.value(column, "0");
-    }
-    return "insert into MATERIAL values (" + values.join(',') + ");";
-}
 
 // Box contents by object name; a value starting with "#" clicks the radio button of that name instead.
 using Inputs = QMap<QString, QString>;

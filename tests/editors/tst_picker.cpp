@@ -235,7 +235,7 @@ private slots:
     // profile the editor was opened for.
     void newBehindAnOpenEditorKeepsItsRow()
     {
-        QMap<QString, QString> parts = {{"ID_USILITEL", "900"}, {"ID_UP_PR", "900"}, {"ID_UP_ST", "900"},
+        QMap<QString, QVariant> parts = {{"ID_USILITEL", "900"}, {"ID_UP_PR", "900"}, {"ID_UP_ST", "900"},
                                         {"ID_SHURUP", "900"}, {"ID_KAPELNIC", "900"}, {"R3", "1"}, {"R4", "1"}};
         QVERIFY(h->seed({materialRow(400, 1, "Frame A", parts), materialRow(401, 1, "Frame B", parts)}));
         h->showCategory(1);
