@@ -1,7 +1,7 @@
 #pragma once
-// "Please, enter " or "Please, choose " (terms 49 and 50) followed by what is
-// asked for. Most languages end the request term with a blank; the few that
-// do not get one, so the words never run together or stand two blanks apart.
+// A request for input: "Please, enter " or "Please, choose " (terms 49 and 50),
+// a blank, then what is asked for. The terms keep their own trailing blanks,
+// so English shows two blanks and Dutch, whose term has none, one.
 
 #include "i18n/Terms.h"
 
@@ -9,10 +9,7 @@ namespace editors {
 
 inline QString requestText(int requestTerm, const QString& subject)
 {
-    QString text = i18n::term(requestTerm);
-    if (!text.endsWith(QLatin1Char(' ')))
-        text += QLatin1Char(' ');
-    return text + subject;
+    return i18n::term(requestTerm) + QLatin1Char(' ') + subject;
 }
 
 } // namespace editors

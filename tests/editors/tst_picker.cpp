@@ -94,7 +94,7 @@ private slots:
             return modal::kCancel;
         });
         h->picker->chooseFromCategory(17, 7);
-        QCOMPARE(seen, (QStringList{"Please, choose Screw", "Name", "Select", "Cancel", "New", "Screw"}));
+        QCOMPARE(seen, (QStringList{"Please, choose  Screw", "Name", "Select", "Cancel", "New", "Screw"}));
     }
 
     void cancelAndChooseWays_data()

@@ -23,7 +23,7 @@ QString withProg(QString text)
 
 QString pleaseEnter(const QString& what)
 {
-    return "Please, enter " + what;
+    return "Please, enter  " + what;
 }
 
 // The materials a profile refers to.
@@ -306,8 +306,8 @@ private slots:
         }));
         show(*h->rama, "new");
         QVERIFY(script.finished());
-        QCOMPARE(titles, (QStringList{"Please, choose Reinforcement / Name", "Please, choose Gasket / Name",
-                                      "Please, choose Water drainage / Name"}));
+        QCOMPARE(titles, (QStringList{"Please, choose  Reinforcement / Name", "Please, choose  Gasket / Name",
+                                      "Please, choose  Water drainage / Name"}));
         QCOMPARE(h->data->List_Mat->statement(),
                  "select id_material, name_mat from MATERIAL where id_kategor=16 or id_kategor=0 order by name_mat;");
     }

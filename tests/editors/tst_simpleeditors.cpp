@@ -26,7 +26,7 @@ QString withProg(QString text)
 
 QString pleaseEnter(const QString& what)
 {
-    return "Please, enter " + what;
+    return "Please, enter  " + what;
 }
 
 } // namespace
@@ -143,7 +143,7 @@ private slots:
             w.reject();
         }));
         show(*h->oneGrid, "new");
-        QCOMPARE(shown, i18n::term(49).trimmed() + " " + i18n::term(58));
+        QCOMPARE(shown, i18n::term(49) + " " + i18n::term(58));
     }
 
     void captions_data()
