@@ -115,23 +115,23 @@ QLabel* EditorForm::makeLabel(const char* name)
     return label;
 }
 
-QLineEdit* EditorForm::makeBox(const FieldSpec& spec)
+QLineEdit* EditorForm::makeBox(const FieldSpec& description)
 {
     auto* box = new QLineEdit(this);
-    box->setObjectName(QLatin1String(spec.box));
-    if (spec.maxLength > 0)
-        box->setMaxLength(spec.maxLength);
+    box->setObjectName(QLatin1String(description.box));
+    if (description.maxLength > 0)
+        box->setMaxLength(description.maxLength);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &EditorForm::eNAMEPropertiesChange);
-    if (spec.kind == Kind::Name && !m_nameBox)
+    if (description.kind == Kind::Name && !m_nameBox)
         m_nameBox = box;
     return box;
 }
 
-QLineEdit* EditorForm::addField(QLabel*& label, const FieldSpec& spec, QGroupBox* inside)
+QLineEdit* EditorForm::addField(QLabel*& label, const FieldSpec& description, QGroupBox* inside)
 {
-    label = makeLabel(spec.label);
-    QLineEdit* box = makeBox(spec);
+    label = makeLabel(description.label);
+    QLineEdit* box = makeBox(description);
     QGridLayout* grid = m_grid;
     if (inside) {
         for (Group& group : m_groups) {
@@ -148,14 +148,14 @@ QLineEdit* EditorForm::addField(QLabel*& label, const FieldSpec& spec, QGroupBox
     const int row = grid == m_grid ? m_rows++ : grid->count() / 2;
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
-    m_fields.append(Field{box, label, spec.term, spec.kind, QLatin1String(spec.column), spec.unit});
+    m_fields.append(Field{box, label, description.term, description.kind, QLatin1String(description.column), description.unit});
     return box;
 }
 
-QLineEdit* EditorForm::addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& spec,
+QLineEdit* EditorForm::addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& description,
                                     const PickerSpec& pickerSpec)
 {
-    QLineEdit* box = addField(label, spec);
+    QLineEdit* box = addField(label, description);
     box->setReadOnly(true);
     picker = new TFtSpeedButton(this);
     picker->setObjectName(QLatin1String(pickerSpec.button));

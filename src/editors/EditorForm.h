@@ -135,8 +135,8 @@ protected:
     static Caption fixedCaption(const QString& text);
     enum class Unknown { Keep, Default }; // a stored value no button stands for
 
-    QLineEdit* addField(QLabel*& label, const FieldSpec& spec, QGroupBox* inside = nullptr);
-    QLineEdit* addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& spec, const PickerSpec& pickerSpec);
+    QLineEdit* addField(QLabel*& label, const FieldSpec& description, QGroupBox* inside = nullptr);
+    QLineEdit* addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& description, const PickerSpec& pickerSpec);
     QGroupBox* addGroup(const char* name, Caption caption, const char* column, Unknown unknown,
                         Qt::Orientation orientation = Qt::Horizontal);
     QRadioButton* addRadio(QGroupBox* group, const char* name, Caption caption, int value, bool isDefault = false);
@@ -219,7 +219,7 @@ private:
     void selectValue(Group& group, qint64 value);
     void enterPressed(QLineEdit* box);
     void afterSave(const ListTarget& target, const QString& name);
-    QLineEdit* makeBox(const FieldSpec& spec);
+    QLineEdit* makeBox(const FieldSpec& description);
     QLabel* makeLabel(const char* name);
     Field* fieldOf(const QLineEdit* box);
     const Field* fieldOf(const QLineEdit* box) const;
