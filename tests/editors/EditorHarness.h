@@ -42,6 +42,20 @@ namespace editortest {
 // The category-0 material a row refers to when it needs no real part.
 inline constexpr int kNone = 900;
 
+inline const QString kProg = QString::fromLatin1(prog::kProgramIdentifier);
+
+// An expected statement with "@PROG" standing for the program identifier.
+inline QString withProg(QString text)
+{
+    return text.replace(QStringLiteral("@PROG"), kProg);
+}
+
+// The English prompt for a missing input: term 49 with its own blank, a blank, the input.
+inline QString pleaseEnter(const QString& what)
+{
+    return QStringLiteral("Please, enter  ") + what;
+}
+
 inline const QString kNameTaken = QStringLiteral("The data brought by you, already are available");
 
 // Box contents by object name; a value starting with "#" clicks the radio button of that name instead.

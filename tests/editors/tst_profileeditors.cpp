@@ -14,18 +14,6 @@ using namespace editortest;
 
 namespace {
 
-const QString kProg = QString::fromLatin1(prog::kProgramIdentifier);
-
-QString withProg(QString text)
-{
-    return text.replace("@PROG", kProg);
-}
-
-QString pleaseEnter(const QString& what)
-{
-    return "Please, enter  " + what;
-}
-
 // The materials a profile refers to.
 const QStringList kParts = {
     materialRow(101, 4, "Steel 1.5"), materialRow(102, 5, "EPDM black"), materialRow(103, 5, "EPDM grey"),

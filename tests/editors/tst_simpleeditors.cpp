@@ -15,22 +15,6 @@
 
 using namespace editortest;
 
-namespace {
-
-const QString kProg = QString::fromLatin1(prog::kProgramIdentifier);
-
-QString withProg(QString text)
-{
-    return text.replace("@PROG", kProg);
-}
-
-QString pleaseEnter(const QString& what)
-{
-    return "Please, enter  " + what;
-}
-
-} // namespace
-
 class TestSimpleEditors : public QObject {
     Q_OBJECT
 
