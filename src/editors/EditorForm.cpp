@@ -616,3 +616,8 @@ QString EditorForm::updateTail(qint64 key) const
     return QStringLiteral("SEBEST=") + sqlValue("SEBEST") + QStringLiteral(",") + QStringLiteral("STOIM=")
         + sqlValue("STOIM") + QStringLiteral(",") + currencyTail(key);
 }
+
+void EditorForm::allowResizing()
+{
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+}

@@ -105,6 +105,9 @@ protected:
         return target;
     }
 
+    // The window keeps its size fixed to its content unless the editor allows resizing.
+    void allowResizing();
+
     virtual ListTarget listTarget() const = 0;
     virtual QString insertStatement() const = 0;
     virtual QString updateStatement(qint64 key) const = 0;

@@ -22,6 +22,8 @@ TfrmEditOtliv::TfrmEditOtliv(QWidget* parent)
     setChecks({{eID_SOVMEST, 264}, {eSTOIM, 34}, {eSEBEST, 33}, {eNAME, 58}});
     setCaptionSeparator(QStringLiteral(" "));
     setCaptionTerm(234);
+    // Long drip-sill names read better in a wider window.
+    allowResizing();
 }
 
 EditorForm::ListTarget TfrmEditOtliv::listTarget() const
