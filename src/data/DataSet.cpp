@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 // The select list decides the fields, so statements that differ only after
@@ -151,6 +153,9 @@ bool DataSet::fetch()
 
     m_columns.resize(size_t(columnCount));
     std::vector<TextInterner> interners(m_columns.size());
+    std::vector<double> scales(m_columns.size());
+    for (size_t c = 0; c < scales.size(); ++c)
+        scales[c] = std::pow(10.0, m_columnFields[c].scale);
     int rows = 0;
     while (query.next()) {
         for (int c = 0; c < columnCount; ++c) {
@@ -162,7 +167,9 @@ bool DataSet::fetch()
                 column.integers.push_back(value.toInt());
                 break;
             case FieldType::Numeric:
-                column.numerics.push_back(value.toDouble());
+                // The driver scales NUMERIC through a power of ten (6850 * 0.001 =
+                // 6.8500000000000005); the stored value is the one with the column's places.
+                column.numerics.push_back(std::round(value.toDouble() * scales[size_t(c)]) / scales[size_t(c)]);
                 break;
             default: {
                 QString text = value.toString();

@@ -343,6 +343,26 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    void numbersReadAsStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("value");
+        for (const char* text : {"6.85", "0.1", "1234.567", "-2.675", "0.001", "99999.999"})
+            QTest::newRow(text) << QString(text) << QString(text).toDouble();
+    }
+    void numbersReadAsStored()
+    {
+        // Written back unchanged, a price must not grow digits it never had.
+        QFETCH(QString, stored);
+        QFETCH(double, value);
+        connectTo(CatalogFixture::Empty, {materialRow(1, 4, "Probe", {{"SEBEST", stored}, {"PPU", "2.5"}})});
+        QVERIFY(m_dataMod->MaterialUsilitel->open());
+        const DataSet* set = m_dataMod->MaterialUsilitel;
+        const double read = set->numeric(0, set->fieldIndex("SEBEST"));
+        QCOMPARE(read, value);
+        QCOMPARE(sql::decimal(read), stored);
+    }
+
     void noTransactionStaysOpenAfterLists()
     {
         connectTo(CatalogFixture::Demo);
