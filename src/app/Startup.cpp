@@ -81,15 +81,24 @@ void Startup::fail(const QString& reason)
 bool Startup::connectCatalog()
 {
     TDataMod* dataMod = app::windows().DataMod;
-    if (!m_options.databaseName.isEmpty())
-        return dataMod->connectTo(m_options.databaseName);
-    if (dataMod->isConnected())
-        return true;
-    // The installed catalog through the local server, then the working
-    // folder's catalog through the server, then the same file directly
-    // (a machine without a database server).
-    return dataMod->connectTo(TDataMod::loopbackDatabaseName(m_options.workingFolder))
-        || dataMod->connectTo(TDataMod::embeddedDatabaseName(m_options.workingFolder));
+    QStringList names;
+    if (!m_options.databaseName.isEmpty()) {
+        names << m_options.databaseName;
+    } else {
+        // The working folder's catalog through the local server, then the
+        // same file directly (a machine without a database server).
+        names << TDataMod::loopbackDatabaseName(m_options.workingFolder)
+              << TDataMod::embeddedDatabaseName(m_options.workingFolder);
+    }
+    QStringList failures;
+    for (const QString& name : names) {
+        if (dataMod->connectTo(name))
+            return true;
+        failures << name + QStringLiteral(": ") + dataMod->lastConnectError();
+    }
+    m_failure = QStringLiteral("could not connect to the catalog database (") + failures.join(QStringLiteral("; "))
+        + QLatin1Char(')');
+    return false;
 }
 
 bool Startup::run()
@@ -185,8 +194,7 @@ bool Startup::run()
     // 14: the catalog of the working folder when the stored one was not reached.
     if (!state.startupFailed && !w.DataMod->isConnected()) {
         if (!connectCatalog())
-            fail(QStringLiteral("could not connect to the catalog database %1: %2")
-                     .arg(w.DataMod->databaseName(), w.DataMod->lastConnectError()));
+            fail(m_failure);
     }
 
     QApplication::restoreOverrideCursor();
