@@ -55,10 +55,13 @@ double ourOpen(DataSet* set)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// A measurement without a bare counterpart (bare 0) shows "-" for it and the ratio.
 void report(const QString& name, double ours, double bare)
 {
-    out << name << ' ' << QString::number(ours, 'f', 2) << ' ' << QString::number(bare, 'f', 2) << ' '
-        << QString::number(bare > 0 ? ours / bare : 0, 'f', 2) << Qt::endl;
+    const bool compared = bare > 0;
+    out << name << ' ' << QString::number(ours, 'f', 2) << ' '
+        << (compared ? QString::number(bare, 'f', 2) : QStringLiteral("-")) << ' '
+        << (compared ? QString::number(ours / bare, 'f', 2) : QStringLiteral("-")) << Qt::endl;
 }
 
 size_t allocatedBytes()
