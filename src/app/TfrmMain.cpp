@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/Settings.h"
 #include "app/Windows.h"
+#include "controls/ButtonLooks.h"
 #include "controls/ftPnl.h"
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
@@ -262,7 +263,7 @@ TfrmMain::TfrmMain(TDataMod* dataMod, QWidget* parent) : QMainWindow(parent)
     pnlKategor = new TFtPanel(client);
     pnlKategor->setObjectName(QStringLiteral("pnlKategor"));
     pnlKategor->setFixedHeight(25);
-    pnlKategor->setColorRight(QColor(166, 202, 240)); // sky blue
+    pnlKategor->setColorRight(controls::kSkyBlue);
     Label1 = new QLabel(pnlKategor);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -8,6 +8,14 @@
 
 namespace controls {
 
+// The named colours of the program's looks.
+inline const QColor kSkyBlue(166, 202, 240);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kMoneyGreen(192, 220, 192);
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kLightRed(255, 128, 128);
+inline const QColor kMaroon(128, 0, 0);
+
 inline void applyLook(TFtSpeedButton& button, const QColor& face, const QColor& ink)
 {
     button.setColor_BackGround_START(face);
@@ -17,8 +25,8 @@ inline void applyLook(TFtSpeedButton& button, const QColor& face, const QColor& 
     button.setMove(1);
 }
 
-inline void applySkyBlueLook(TFtSpeedButton& button) { applyLook(button, QColor(166, 202, 240), QColor(0, 0, 128)); }
+inline void applySkyBlueLook(TFtSpeedButton& button) { applyLook(button, kSkyBlue, kNavy); }
 
-inline void applyLightRedLook(TFtSpeedButton& button) { applyLook(button, QColor(255, 128, 128), QColor(128, 0, 0)); }
+inline void applyLightRedLook(TFtSpeedButton& button) { applyLook(button, kLightRed, kMaroon); }
 
 } // namespace controls

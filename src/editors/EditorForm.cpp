@@ -32,11 +32,6 @@ constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 25;
 
 // The save button's looks, those of the frames' add and edit buttons.
-const QColor kSkyBlue(166, 202, 240);
-const QColor kNavy(0, 0, 128);
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kGreen(0, 128, 0);
-const QColor kMaroon(128, 0, 0);
 
 TDataMod& dataModule()
 {
@@ -69,7 +64,7 @@ EditorForm::EditorForm(const QString& objectName, const QString& promptName, QWi
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette maroon = m_prompt->palette();
-    maroon.setColor(QPalette::WindowText, kMaroon);
+    maroon.setColor(QPalette::WindowText, controls::kMaroon);
     m_prompt->setPalette(maroon);
     // Room for two lines whether or not a prompt shows, so the window never jumps.
     m_prompt->setMinimumHeight(2 * m_prompt->fontMetrics().lineSpacing() + 4);
@@ -302,12 +297,12 @@ void EditorForm::FormShow()
     const ListTarget target = listTarget();
     QString caption;
     if (m_new) {
-        controls::applyLook(*ftSave, kSkyBlue, kNavy);
+        controls::applyLook(*ftSave, controls::kSkyBlue, controls::kNavy);
         caption = i18n::term(25) + m_captionSeparator;
         emptyForNew();
         m_key = 0;
     } else {
-        controls::applyLook(*ftSave, kMoneyGreen, kGreen);
+        controls::applyLook(*ftSave, controls::kMoneyGreen, controls::kGreen);
         caption = i18n::term(26) + m_captionSeparator;
         fillFromRow(target);
         const bool onRow = target.list && target.list->recordCount() > 0;

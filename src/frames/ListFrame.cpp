@@ -1,9 +1,11 @@
 #include "frames/ListFrame.h"
 
+
 #include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
+#include "controls/ButtonLooks.h"
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/DataSet.h"
@@ -56,9 +58,9 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(kToolbarHeight);
-    ADD = makeButton(Panel1, "ADD", 10, glyphs::add(), QColor(166, 202, 240), QColor(0, 0, 128));
-    EDIT = makeButton(Panel1, "EDIT", 36, glyphs::edit(), QColor(192, 220, 192), QColor(0, 128, 0));
-    DEL = makeButton(Panel1, "DEL", 62, glyphs::remove(), QColor(255, 128, 128), QColor(128, 0, 0));
+    ADD = makeButton(Panel1, "ADD", 10, glyphs::add(), controls::kSkyBlue, controls::kNavy);
+    EDIT = makeButton(Panel1, "EDIT", 36, glyphs::edit(), controls::kMoneyGreen, controls::kGreen);
+    DEL = makeButton(Panel1, "DEL", 62, glyphs::remove(), controls::kLightRed, controls::kMaroon);
 
     DBGrid1 = new DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

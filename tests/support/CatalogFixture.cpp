@@ -182,7 +182,10 @@ LoopbackServer::LoopbackServer() : m_dir(std::make_unique<QTemporaryDir>())
         m_error = QStringLiteral("no temporary folder: ") + m_dir->errorString();
         return;
     }
-    m_error = runScript(QStringLiteral("firebird-server"), {QStringLiteral("start"), m_dir->path()});
+    // Off the default port: other tests running meanwhile try the default port
+    // for the working folder's catalog and must not find this server there.
+    m_error = runScript(QStringLiteral("firebird-server"),
+                        {QStringLiteral("start"), m_dir->path(), QStringLiteral("private")});
     if (!m_error.isEmpty())
         return;
     QFile portFile(m_dir->filePath(QStringLiteral("port")));
