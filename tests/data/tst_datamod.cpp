@@ -239,6 +239,66 @@ private slots:
         QVERIFY(m_reported.isEmpty());
     }
 
+    // Which master and which kind of attached material each sub-list takes, by the
+    // current code; kind 0: the code does not use that list, its statement stays.
+    void subListStatementByCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<int>("listNumber");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mullion, pieces") << 2 << "MaterialImpost" << 1 << 10;
+        QTest::newRow("mullion's screw list") << 26 << "MaterialImpost" << 2 << 17;
+        QTest::newRow("mullion has no third list") << 25 << "MaterialImpost" << 3 << 0;
+        QTest::newRow("hinge, screws") << 31 << "MaterialPetli" << 1 << 17;
+        QTest::newRow("hinge has no second list") << 11 << "MaterialPetli" << 2 << 0;
+        QTest::newRow("lock, pieces") << 27 << "MaterialZamok" << 1 << 10;
+        QTest::newRow("lock, screws") << 12 << "MaterialZamok" << 2 << 17;
+        QTest::newRow("lock's handle code leaves its third list") << 29 << "MaterialZamok" << 3 << 0;
+        QTest::newRow("mesh, pieces") << 15 << "MaterialSetka" << 1 << 10;
+        QTest::newRow("mesh, metre") << 33 << "MaterialSetka" << 2 << 7;
+        QTest::newRow("mesh, square metre") << 34 << "MaterialSetka" << 3 << 8;
+        QTest::newRow("mesh, screws") << 35 << "MaterialSetka" << 4 << 17;
+        QTest::newRow("mesh, hinges") << 36 << "MaterialSetka" << 5 << 11;
+        QTest::newRow("mesh, handles") << 37 << "MaterialSetka" << 6 << 14;
+        QTest::newRow("glass fill, kilograms") << 18 << "MaterialPRZAP" << 1 << 9;
+        QTest::newRow("glass fill, pieces") << 18 << "MaterialPRZAP" << 2 << 10;
+        QTest::newRow("glass fill's code 38, first list") << 38 << "MaterialPRZAP" << 1 << 9;
+        QTest::newRow("glass fill's code 38 leaves the second") << 38 << "MaterialPRZAP" << 2 << 0;
+        QTest::newRow("glass fill's code 39, second list") << 39 << "MaterialPRZAP" << 2 << 10;
+        QTest::newRow("glass fill's code 39 leaves the first") << 39 << "MaterialPRZAP" << 1 << 0;
+        QTest::newRow("threshold, pieces") << 40 << "MaterialPorog" << 1 << 10;
+        QTest::newRow("threshold, screws") << 41 << "MaterialPorog" << 2 << 17;
+        QTest::newRow("threshold, metre") << 22 << "MaterialPorog" << 3 << 7;
+        QTest::newRow("gasket list uses none") << 5 << "MaterialImpost" << 1 << 0;
+    }
+    void subListStatementByCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, master);
+        QFETCH(int, listNumber);
+        QFETCH(int, kind);
+        connectTo(CatalogFixture::Demo);
+        DataSet* owner = m_dataMod->dataSet(master);
+        QVERIFY(owner->open());
+        QVERIFY(owner->recordCount() > 0);
+        DataSet* list = m_dataMod->dataSet(QString("Material_Dop%1").arg(listNumber));
+        const QString kept = "select a.name_mat, b.kolvo, b.id_dop_mat from MATERIAL a, DOP_MAT b where b.id_material=-1";
+        list->close();
+        list->setStatement(kept);
+        prog::state().currentCode = code;
+        QVERIFY(list->open());
+        if (kind == 0) {
+            QCOMPARE(list->statement(), kept);
+            return;
+        }
+        const QString join = listNumber == 1 ? "b.id_mat_dopol=a.id_material  and" : "b.id_mat_dopol=a.id_material and";
+        QCOMPARE(list->statement(), QString("select a.name_mat, b.kolvo, b.id_dop_mat from MATERIAL a, DOP_MAT b where %1 "
+                                            "b.id_material=%2 and a.id_kategor=%3 order by a.name_mat;")
+                                        .arg(join).arg(owner->fieldInteger("ID_MATERIAL")).arg(kind));
+        QVERIFY(m_reported.isEmpty());
+    }
+
     void fittingsFollowTheirProducer()
     {
         connectTo(CatalogFixture::Demo);
