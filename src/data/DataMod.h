@@ -35,8 +35,9 @@ public:
     QString lastConnectError() const { return m_lastConnectError; }
     QString connectionName() const { return m_connectionName; }
 
-    // Runs one data-changing statement. A refused statement, or an UPDATE or
-    // DELETE that finds no row, is reported to the user and changes nothing.
+    // Runs one data-changing statement. A refused statement, or an UPDATE that
+    // finds no row, is reported to the user and changes nothing. A DELETE that
+    // finds no row is not a failure: the row is gone, as the user wanted.
     // The return value tells the callers that need to know.
     bool ZAPROS_SQL(const QString& statement);
 
