@@ -355,6 +355,22 @@ private slots:
         QVERIFY2(m_reported[2].contains("overflow", Qt::CaseInsensitive), qPrintable(m_reported[2]));
     }
 
+    // No connection: the client side fails, with its own fixed text and the reason below it.
+    void clientSideFailureIsReported()
+    {
+        TDataMod dataMod;
+        dataMod.setErrorReporter([this](const QString& text) { m_reported << text; });
+        dataMod.setAfterStatementError([this] { ++m_categoryShownAgain; });
+        QVERIFY(!dataMod.ZAPROS_SQL(materialRow(0, 5, "Nowhere to go")));
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY2(m_reported[0].startsWith("Error on client. Please send  message concerning an error on "
+                                          "support@tarvenix.example with detailed descriptions of your actions which "
+                                          "have led to an error.\n\n"),
+                 qPrintable(m_reported[0]));
+        QVERIFY(m_reported[0].size() > m_reported[0].indexOf("\n\n") + 2);
+        QCOMPARE(m_categoryShownAgain, 1);
+    }
+
     void updateOfAVanishedRowIsAFailure()
     {
         connectTo(CatalogFixture::Demo);
