@@ -1,7 +1,10 @@
 #include "i18n/Terms.h"
 
 #include "app/ProgramState.h"
+#include "i18n/AddedTerms.h"
 #include "i18n/TermColumns.h"
+
+#include <QHash>
 
 #include <array>
 
@@ -54,6 +57,33 @@ const Table& table()
     return filled;
 }
 
+using AddedSlots = std::array<QString, kSlotCount>;
+
+// The added terms by number, each with its text for every slot; the spare
+// slots 6 and 9 read English and Russian.
+QHash<int, AddedSlots> buildAdded()
+{
+    QHash<int, AddedSlots> added;
+    for (std::span<const data::AddedTerm> area :
+         {data::kAddedWindows, data::kAddedEditing, data::kAddedConcurrency, data::kAddedFaults,
+          data::kAddedFinding, data::kAddedInstall, data::kAddedHardware}) {
+        for (const data::AddedTerm& row : area) {
+            const char* texts[kSlotCount] = {row.en, row.ru, row.bg, row.tr, row.de,
+                                             row.en, row.uk, row.sv, row.ru, row.nl, row.fr};
+            AddedSlots& cells = added[row.term];
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                cells[slot] = QString::fromUtf8(texts[slot]);
+        }
+    }
+    return added;
+}
+
+const QHash<int, AddedSlots>& addedTable()
+{
+    static const QHash<int, AddedSlots> filled = buildAdded();
+    return filled;
+}
+
 // The language a fresh start of this brand comes up in.
 int brandLanguage()
 {
@@ -65,6 +95,7 @@ int brandLanguage()
 void zapolnenie_dimension()
 {
     table();
+    addedTable();
 }
 
 QString term(int n)
@@ -74,13 +105,16 @@ QString term(int n)
 
 QString term(int n, int language)
 {
-    if (n < 0 || n >= kTermCount)
+    if (n < 0)
         return {};
     // The language index comes from the settings file unchecked; a value
     // without a slot reads the brand's own language instead.
     if (language < 1 || language > kSlotCount)
         language = brandLanguage();
-    return table()[language - 1][n];
+    if (n < kTermCount)
+        return table()[language - 1][n];
+    const auto added = addedTable().constFind(n);
+    return added == addedTable().constEnd() ? QString() : (*added)[language - 1];
 }
 
 } // namespace i18n

@@ -15,7 +15,8 @@ void zapolnenie_dimension();
 
 // Term n in the current language (the language index of the program state).
 // A language index outside 1..11 reads the brand's default language; a term
-// number outside 0..271 gives the empty text.
+// number that is neither in 0..271 nor an added term (i18n/AddedTerms.h)
+// gives the empty text.
 QString term(int n);
 
 // Term n in the given slot (1..11), with the same fallbacks.

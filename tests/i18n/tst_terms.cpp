@@ -1,5 +1,6 @@
 #include "app/Links.h"
 #include "app/ProgramState.h"
+#include "i18n/AddedTerms.h"
 #include "i18n/Terms.h"
 
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void languageWithoutSlotFallsBackToBrand();
     void termOutsideTableIsEmpty_data();
     void termOutsideTableIsEmpty();
+    void addedTermsAreCompleteAndUnique();
 };
 
 void TermsTest::fixedTexts_data()
@@ -266,7 +268,7 @@ void TermsTest::termOutsideTableIsEmpty_data()
     QTest::addColumn<int>("term");
 
     QTest::newRow("-1") << -1;
-    QTest::newRow("272") << 272;
+    QTest::newRow("after the added blocks") << 480;
     QTest::newRow("100000") << 100000;
 }
 
@@ -276,6 +278,30 @@ void TermsTest::termOutsideTableIsEmpty()
     QCOMPARE(i18n::term(term), QString());
     for (int language = 1; language <= i18n::kSlotCount; ++language)
         QCOMPARE(i18n::term(term, language), QString());
+}
+
+// Every added term has its own number past the original dictionary and a
+// text in every menu language; the spare slots read English and Russian.
+void TermsTest::addedTermsAreCompleteAndUnique()
+{
+    using namespace i18n::data;
+    QSet<int> seen;
+    QStringList wrong;
+    for (std::span<const AddedTerm> area : {kAddedWindows, kAddedEditing, kAddedConcurrency, kAddedFaults,
+                                            kAddedFinding, kAddedInstall, kAddedHardware}) {
+        for (const AddedTerm& row : area) {
+            if (row.term < i18n::kTermCount || seen.contains(row.term))
+                wrong << QStringLiteral("%1 numbered twice or inside the dictionary").arg(row.term);
+            seen.insert(row.term);
+            for (int language : kMenuLanguages) {
+                if (i18n::term(row.term, language).trimmed().isEmpty())
+                    wrong << QStringLiteral("%1 empty in slot %2").arg(row.term).arg(language);
+            }
+            if (i18n::term(row.term, 6) != i18n::term(row.term, 1) || i18n::term(row.term, 9) != i18n::term(row.term, 2))
+                wrong << QStringLiteral("%1 in a spare slot").arg(row.term);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
 
 QTEST_MAIN(TermsTest)
