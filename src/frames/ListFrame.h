@@ -61,6 +61,10 @@ public:
     // Current code (when the frame has its own) and the command states.
     virtual void DBGrid1Enter();
     void DBGrid1DBTableView1CellDblClick() { EDITClick(); }
+    // The frame's own texts in the current language (group captions, titles,
+    // hints) beyond the column captions the main window sets; called whenever
+    // the frame is shown and when the language changes.
+    virtual void applyTexts() {}
 
 protected:
     // Commands act only while this holds (checked after the editor mode is set).
