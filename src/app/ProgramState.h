@@ -33,6 +33,7 @@ struct State {
     int dopMatCategory = 0;           // category of the additional-material window
     int currentProducer = 0;          // ID_PROIZVODIT_OTKR of the focused producer
     int currentFitting = 0;           // ID_MATERIAL of the fitting whose ranges are edited
+    std::uint8_t consolePosition = 0; // 1..3: the console position whose tolerance is edited
     std::array<std::uint16_t, 4> version{};
     QByteArray settingsRecord;        // the 232-byte record of the settings file
 };

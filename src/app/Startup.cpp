@@ -9,9 +9,13 @@
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "delete/TfrmDEL.h"
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmExit.h"
 #include "dialogs/TfrmFB.h"
 #include "dialogs/TfrmMessageOK.h"
+#include "dialogs/TfrmOptions.h"
+#include "dialogs/TfrmStart.h"
+#include "editors/TfrmEditDOPUSK.h"
 #include "editors/TfrmEditImpost.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditOtliv.h"
@@ -129,6 +133,8 @@ bool Startup::run()
 
     // 7: the main window reads the settings; from here on the stored language counts.
     w.frmMain = m_objects->make<TfrmMain>();
+    w.frmStart = m_objects->make<TfrmStart>();
+    w.frmOptions = m_objects->make<TfrmOptions>();
     w.frmEditOtliv = m_objects->make<TfrmEditOtliv>();
     w.frmEditZATRATI = m_objects->make<TfrmEditZATRATI>();
 
@@ -152,6 +158,8 @@ bool Startup::run()
 
     // 9-11.
     w.frmAllLanguage = m_objects->make<TfrmAllLanguage>();
+    w.frmAbout = m_objects->make<TfrmAbout>();
+    w.frmEditDOPUSK = m_objects->make<TfrmEditDOPUSK>();
     splash->setStep(splash->Label1, i18n::term(191));
     splash->setStep(splash->Label2, i18n::term(193));
     splash->setStep(splash->Label2, i18n::term(194));

@@ -1,5 +1,7 @@
 #include "app/TSplash.h"
 
+#include "resources/Pictures.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -40,19 +42,6 @@ QPixmap backgroundPicture()
     return picture;
 }
 
-QPixmap brandPicture(const QString& name, const QColor& colour)
-{
-    QPixmap picture(240, 44);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Sans Serif"), 22, QFont::Bold);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(picture.rect(), Qt::AlignCenter, name);
-    return picture;
-}
-
 } // namespace
 
 TSplash::TSplash(int minimumMilliseconds, QWidget* parent)
@@ -68,12 +57,12 @@ TSplash::TSplash(int minimumMilliseconds, QWidget* parent)
 
     img_tarvenix = new QLabel(this);
     img_tarvenix->setObjectName(QStringLiteral("img_tarvenix"));
-    img_tarvenix->setPixmap(brandPicture(QStringLiteral("Tarvenix"), QColor(0, 0, 128)));
+    img_tarvenix->setPixmap(pictures::brandPicture(QStringLiteral("Tarvenix"), QColor(0, 0, 128)));
     img_tarvenix->setGeometry(30, 290, 240, 44);
 
     img_velmora = new QLabel(this);
     img_velmora->setObjectName(QStringLiteral("img_velmora"));
-    img_velmora->setPixmap(brandPicture(QStringLiteral("Velmora"), QColor(128, 0, 0)));
+    img_velmora->setPixmap(pictures::brandPicture(QStringLiteral("Velmora"), QColor(128, 0, 0)));
     img_velmora->setGeometry(30, 290, 240, 44);
 
     QFont bold = font();

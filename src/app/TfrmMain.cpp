@@ -1,6 +1,8 @@
 #include "app/TfrmMain.h"
 
 #include "app/CategoryViews.h"
+#include "app/FrameTexts.h"
+#include "app/Help.h"
 #include "app/Messages.h"
 #include "app/Modal.h"
 #include "app/ProgramState.h"
@@ -12,7 +14,10 @@
 #include "data/DataMod.h"
 #include "data/DataSet.h"
 #include "data/SqlText.h"
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmExit.h"
+#include "dialogs/TfrmOptions.h"
+#include "dialogs/TfrmStart.h"
 #include "frames/DataGrid.h"
 #include "frames/TFrameConsole.h"
 #include "frames/TFrameFurnitura.h"
@@ -29,14 +34,13 @@
 #include "frames/TFrameUsilitel.h"
 #include "frames/TFrameZATRATI.h"
 #include "frames/TFrameZamok.h"
+#include "i18n/Localization.h"
 #include "i18n/Terms.h"
 #include "resources/Flags.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +113,7 @@ TfrmMain::TfrmMain(TDataMod* dataMod, QWidget* parent) : QMainWindow(parent)
 
     createFrames();
     setDataModule(dataMod ? dataMod : app::windows().DataMod);
+    connect(&i18n::languageSwitch(), &i18n::LanguageSwitch::languageChanged, this, &TfrmMain::applyLanguage);
     FormCreate();
 }
 
@@ -166,31 +171,25 @@ void TfrmMain::createMenu()
     Options1 = subMenu(this, "Options1");
     MMenu->addMenu(Options1);
     Settings1 = menuItem(Options1, "Settings1");
+    connect(Settings1, &QAction::triggered, this, &TfrmMain::Settings1Click);
     Language1 = subMenu(this, "Language1");
     Options1->addMenu(Language1);
     auto* languages = new QActionGroup(this);
-    const struct {
-        QAction* TfrmMain::*member;
-        const char* name;
-        const char* caption;
-        int language;
-    } languageItems[] = {
-        {&TfrmMain::Bulgarian1, "Bulgarian1", "Bulgarian", 3}, {&TfrmMain::Dutch1, "Dutch1", "Dutch", 10},
-        {&TfrmMain::English1, "English1", "English", 1},       {&TfrmMain::French1, "French1", "French", 11},
-        {&TfrmMain::German1, "German1", "German", 5},          {&TfrmMain::Russian1, "Russian1", "Russian", 2},
-        {&TfrmMain::Swedish1, "Swedish1", "Swedish", 8},       {&TfrmMain::Turkish1, "Turkish1", "Turkish", 4},
-        {&TfrmMain::Ukrainian1, "Ukrainian1", "Ukrainian", 7},
-    };
-    for (const auto& item : languageItems) {
+    for (const i18n::LanguageItem& item : i18n::languageItems()) {
         QAction* action = menuItem(Language1, item.name);
         action->setText(QLatin1String(item.caption));
         action->setIcon(flags::flag(item.language));
         action->setCheckable(true);
         languages->addAction(action);
-        this->*(item.member) = action;
         const int language = item.language;
         connect(action, &QAction::triggered, this, [this, language] { languageClick(language); });
     }
+    const std::pair<QAction* TfrmMain::*, const char*> languageMembers[] = {
+        {&TfrmMain::Bulgarian1, "Bulgarian1"}, {&TfrmMain::Dutch1, "Dutch1"},     {&TfrmMain::English1, "English1"},
+        {&TfrmMain::French1, "French1"},       {&TfrmMain::German1, "German1"},   {&TfrmMain::Russian1, "Russian1"},
+        {&TfrmMain::Swedish1, "Swedish1"},     {&TfrmMain::Turkish1, "Turkish1"}, {&TfrmMain::Ukrainian1, "Ukrainian1"}};
+    for (const auto& [member, name] : languageMembers)
+        this->*member = Language1->findChild<QAction*>(QLatin1String(name));
 
     Help1 = subMenu(this, "Help1");
     MMenu->addMenu(Help1);
@@ -203,6 +202,7 @@ void TfrmMain::createMenu()
     N1 = Help1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     About1 = menuItem(Help1, "About1");
+    connect(About1, &QAction::triggered, this, &TfrmMain::About1Click);
 }
 
 void TfrmMain::createFrames()
@@ -241,6 +241,7 @@ void TfrmMain::setDataModule(TDataMod* dataMod)
     m_data = dataMod;
     for (ListFrame* frame : m_listFrames)
         frame->attach(*dataMod);
+    FrameConsole1->attach(*dataMod);
     connect(dataMod, &TDataMod::producerNameChanged, FrameFurnitura1,
             [this](const QString& name) { FrameFurnitura1->Edit9->setText(name.trimmed()); });
 }
@@ -283,6 +284,7 @@ void TfrmMain::FormShow()
     // would only read the frame list twice.
     setWindowTitle(i18n::term(61));
     localization_menu();
+    i18n::Localization_cxGrid();
     categoryClick(1);
     if (!m_settingsProblem.isEmpty()) {
         const QString problem = std::exchange(m_settingsProblem, QString());
@@ -297,6 +299,24 @@ void TfrmMain::showEvent(QShowEvent* event)
         m_shown = true;
         FormShow();
     }
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmMain::FormActivate()
+{
+    prog::State& state = prog::state();
+    TfrmStart* welcome = app::windows().frmStart;
+    if (state.firstActivation != 1 || state.welcome != 1 || !welcome)
+        return;
+    state.firstActivation = 0;
+    // After the activation has been handled, not inside it.
+    QMetaObject::invokeMethod(this, [welcome] { modal::showModal(*welcome); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -372,23 +392,10 @@ void TfrmMain::Otobragenie_Frame(int code)
 void TfrmMain::showConsole()
 {
     Label1->setText(QStringLiteral("  ") + i18n::term(23) + QStringLiteral("  "));
-    TFrameConsole& console = *FrameConsole1;
-    console.Label1->setText(i18n::term(121));
-    console.Label2->setText(i18n::term(122));
-    console.Label3->setText(i18n::term(123));
-    const QString tolerance = app::lengthCaption(97);
-    if (!tolerance.isNull())
-        console.Label4->setText(tolerance);
-    DataSet* positions[] = {m_data->Console1, m_data->Console2, m_data->Console3};
-    QLineEdit* materials[] = {console.Edit1, console.Edit2, console.Edit3};
-    QLineEdit* tolerances[] = {console.Edit4, console.Edit5, console.Edit6};
-    for (int i = 0; i < 3; ++i) {
-        positions[i]->reopen();
-        materials[i]->setText(positions[i]->fieldText(QStringLiteral("NAME_MAT")).trimmed());
-        tolerances[i]->setText(QString::number(positions[i]->fieldInteger(QStringLiteral("DOPUSK"))));
-    }
+    FrameConsole1->applyTexts();
+    FrameConsole1->showPositions();
     pnlFrame->setCurrentWidget(FrameConsole1);
-    console.Edit1->setFocus();
+    FrameConsole1->Edit1->setFocus();
 }
 
 void TfrmMain::Furnitura1Click()
@@ -459,47 +466,40 @@ QString TfrmMain::converttodot(const QString& text)
 
 void TfrmMain::localization_menu()
 {
-    const struct {
-        QAction* TfrmMain::*item;
-        int language;
-    } checks[] = {{&TfrmMain::English1, 1}, {&TfrmMain::Russian1, 2}, {&TfrmMain::Bulgarian1, 3},
-                  {&TfrmMain::Turkish1, 4}, {&TfrmMain::German1, 5},  {&TfrmMain::Ukrainian1, 7},
-                  {&TfrmMain::Swedish1, 8}, {&TfrmMain::Dutch1, 10},  {&TfrmMain::French1, 11}};
-    for (const auto& check : checks) {
-        if (check.language == prog::state().language)
-            (this->*(check.item))->setChecked(true);
-    }
-
-    const std::pair<QAction*, int> captions[] = {
-        {Materials1->menuAction(), 0}, {Rama1, 1},        {Impost1, 2},      {Stvorka1, 3},
-        {Usilitel1, 4},                {Uplotnenie1, 5},  {Kapelnic1, 6},    {Shurup1, 7},
-        {Ruchka1, 8},                  {Zamok1, 9},       {Podokon1, 233},   {Otliv1, 234},
-        {MP1, 10},                     {MKVA1, 11},       {KG1, 12},         {SHT1, 13},
-        {Furnitura1, 14},              {Petli1, 15},      {Setka1, 16},      {PRZAP1->menuAction(), 17},
-        {Steklopaket1, 18},            {Steklo1, 19},     {PLZAP1, 20},      {Shtapik1, 21},
-        {Porog1, 22},                  {Posicia1->menuAction(), 107},        {Console1, 23},
-        {Zatrati1, 253},               {Options1->menuAction(), 35},         {Settings1, 114},
-        {Language1->menuAction(), 70}, {Help1->menuAction(), 29},            {Manual1, 30},
-        {www1, 31},                    {About1, 32},
-    };
-    for (const auto& [item, term] : captions)
-        item->setText(i18n::term(term));
+    i18n::localization_menu(*this);
 }
 
 void TfrmMain::languageClick(int language)
 {
-    prog::state().language = std::uint8_t(language);
+    i18n::languageSwitch().switchTo(language);
+}
+
+void TfrmMain::applyLanguage()
+{
     setWindowTitle(i18n::term(61));
     localization_menu();
+    app::Localization(*this);
     Otobragenie_Frame(prog::state().currentCode);
+}
+
+void TfrmMain::Settings1Click()
+{
+    if (TfrmOptions* options = app::windows().frmOptions)
+        modal::showModal(*options);
+}
+
+void TfrmMain::About1Click()
+{
+    if (TfrmAbout* about = app::windows().frmAbout)
+        modal::showModal(*about);
 }
 
 void TfrmMain::Manual1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(i18n::term(246))));
+    app::openManual();
 }
 
 void TfrmMain::www1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(i18n::term(229)));
+    app::openAddress(QUrl(i18n::term(229)));
 }

@@ -149,6 +149,8 @@ public:
     void categoryClick(int code); // every category item: current code, then the view
     void Furnitura1Click();
     void languageClick(int language); // every language item
+    void Settings1Click();
+    void About1Click();
     void Manual1Click();
     void www1Click();
 
@@ -161,12 +163,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenu();
     void createFrames();
     void FormCreate();
     void FormShow();
+    void FormActivate(); // the welcome window at the first activation
+    // After a language switch: title, menu, every frame, then the view shown again.
+    void applyLanguage();
     // The settings record from the window's placement and the program state; then the file.
     void writeSettingsAtExit();
     void showConsole(); // the console view (code 49): three positions, not a list

@@ -79,8 +79,9 @@ TDataMod::TDataMod(QObject* parent)
     Material_Dop4 = makeDataSet(QStringLiteral("Material_Dop4"), kDopSelect);
     Material_Dop5 = makeDataSet(QStringLiteral("Material_Dop5"), kDopSelect);
     Material_Dop6 = makeDataSet(QStringLiteral("Material_Dop6"), kDopSelect);
+    // A position without a material (or whose material is gone) still shows its tolerance.
     const QString consoleSelect = QStringLiteral(
-        "select a.ID_CONSOLE, a.ID_MATERIAL, a.KOLVO, a.DOPUSK, b.name_mat from CONSOLE a, MATERIAL b where b.id_material=a.id_material and a.ID_CONSOLE=%1;");
+        "select a.ID_CONSOLE, a.ID_MATERIAL, a.KOLVO, a.DOPUSK, b.name_mat from CONSOLE a left join MATERIAL b on b.id_material=a.id_material where a.ID_CONSOLE=%1;");
     Console1 = makeDataSet(QStringLiteral("Console1"), consoleSelect.arg(1));
     Console2 = makeDataSet(QStringLiteral("Console2"), consoleSelect.arg(2));
     Console3 = makeDataSet(QStringLiteral("Console3"), consoleSelect.arg(3));

@@ -2,7 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/GridModel.h"
-#include "i18n/Terms.h"
+#include "i18n/Localization.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -142,5 +142,5 @@ void DataGrid::paintEvent(QPaintEvent* event)
     ink.setAlpha(150);
     painter.setPen(ink);
     const QRect firstRow(0, 0, viewport()->width(), verticalHeader()->defaultSectionSize() * 2);
-    painter.drawText(firstRow, Qt::AlignCenter, i18n::term(227).trimmed());
+    painter.drawText(firstRow, Qt::AlignCenter, i18n::emptyListText());
 }

@@ -3,7 +3,7 @@
 // set, whole-row selection that follows the data set's cursor and moves it,
 // fixed row height and column widths taken from a sample of rows, so a list of
 // a hundred thousand rows opens and scrolls without per-row work. An empty
-// list shows term 227 of the current language.
+// list shows the grid's empty-list text (term 227 of the current language).
 
 #include <QStringList>
 #include <QTableView>

@@ -1,5 +1,6 @@
 // Dutch texts of the term dictionary (language slot 10), one per term in term order.
-// Latin-script texts are written without diacritics.
+// Texts are written with the language's own letters; terms 49, 50 and 61 keep
+// their established spelling.
 
 #include "i18n/TermColumns.h"
 
@@ -145,7 +146,7 @@ const Column kDutch = std::to_array<const char*>({
     /* 136 */ "Paneel \"Kostprijs\" tonen",
     /* 137 */ "Zaagsnede meerekenen",
     /* 138 */ "Verlies bij het zagen van profielen en versterkingen ter breedte van het zaagblad",
-    /* 139 */ "Categorieen die meetellen bij de berekening van kostprijs en prijs van de order",
+    /* 139 */ "Categorieën die meetellen bij de berekening van kostprijs en prijs van de order",
     /* 140 */ "Constructietype",
     /* 141 */ "Rechthoekig",
     /* 142 */ "Boog",

@@ -4,19 +4,26 @@
 // menu.
 
 #include "CatalogFixture.h"
+#include "ModalScript.h"
 
+#include "app/Help.h"
 #include "app/ProgramState.h"
+#include "app/Windows.h"
 #include "app/TfrmMain.h"
 #include "controls/ftPnl.h"
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/DataSet.h"
 #include "data/GridModel.h"
+#include "dialogs/TfrmMessageOK.h"
+#include "dialogs/TfrmOptions.h"
 #include "frames/DataGrid.h"
 #include "frames/ListFrame.h"
 #include "frames/TFrameConsole.h"
 #include "frames/TFrameFurnitura.h"
+#include "frames/TFrameImpost.h"
 #include "frames/TFrameStvorka.h"
+#include "i18n/Localization.h"
 #include "i18n/Terms.h"
 
 #include <QAction>
@@ -25,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -355,13 +363,16 @@ private slots:
         QVERIFY(!m_main->Dutch1->isChecked());
     }
 
+    // The manual of the language when there is one, else the English one; in
+    // a run from the build folder it is found in the source tree.
     void helpMenu_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("manual");
-        QTest::newRow("English") << 1 << "Manual_en.chm";
-        QTest::newRow("Swedish") << 8 << "Manual_se.chm";
-        QTest::newRow("Ukrainian") << 7 << "Manual_ua.chm";
+        QTest::newRow("English") << 1 << "Manual_en.html";
+        QTest::newRow("Russian") << 2 << "Manual_ru.html";
+        QTest::newRow("Swedish reads English") << 8 << "Manual_en.html";
+        QTest::newRow("Ukrainian reads English") << 7 << "Manual_en.html";
     }
 
     void helpMenu()
@@ -373,8 +384,76 @@ private slots:
         m_main->Manual1->trigger();
         m_main->www1->trigger();
         QCOMPARE(m_opened.size(), 2);
-        QCOMPARE(m_opened[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(manual)));
-        QCOMPARE(m_opened[1], QUrl::fromUserInput(i18n::term(229)));
+        QCOMPARE(m_opened[0], QUrl::fromLocalFile(QDir(CatalogFixture::sourceDir()).absoluteFilePath("manual/" + manual)));
+        QCOMPARE(m_opened[1], QUrl(i18n::term(229)));
+    }
+
+    // Whatever could not be opened is named to the user in one message.
+    void openFailureIsTold()
+    {
+        TfrmMessageOK message;
+        app::windows().frmMessageOK = &message;
+        app::setUrlOpener([](const QUrl&) { return false; });
+        ModalScript script;
+        script.answer(modal::kConfirm).answer(modal::kConfirm);
+        prog::state().language = 2;
+        m_main->Manual1->trigger();
+        m_main->www1->trigger();
+        app::setUrlOpener(nullptr);
+        app::windows().frmMessageOK = nullptr;
+        QCOMPARE(script.shown(), (QStringList{"frmMessageOK", "frmMessageOK"}));
+        QCOMPARE(script.labelTexts().value(0),
+                 i18n::term(273, 2) + "\n" + QDir::toNativeSeparators(app::manualPath()));
+        QVERIFY(app::manualPath().endsWith("Manual_ru.html"));
+        QCOMPARE(script.labelTexts().value(1), i18n::term(273, 2) + "\n" + i18n::term(229, 2));
+    }
+
+    // A switch reaches every frame, whether in front or not, the lists'
+    // column captions, the shared sub-lists, the grid's own text and every
+    // open window; the view in front is shown again in the new language.
+    void languageSwitchReachesEverything_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("language");
+        for (const i18n::LanguageItem& item : i18n::languageItems())
+            QTest::newRow(item.caption) << QString::fromLatin1(item.name) << item.language;
+    }
+
+    void languageSwitchReachesEverything()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, language);
+        prog::state().language = language == 1 ? 2 : 1;
+        TfrmOptions options;
+        options.show(); // an open window follows at once
+        m_main->categoryClick(2);
+        QAction* action = m_main->findChild<QAction*>(item);
+        QVERIFY(action);
+        action->trigger();
+
+        QCOMPARE(int(prog::state().language), language);
+        QVERIFY(action->isChecked());
+        QCOMPARE(m_main->windowTitle(), i18n::term(61, language));
+        QCOMPARE(m_main->Posicia1->title(), i18n::term(107, language));
+        QCOMPARE(m_main->About1->text(), i18n::term(32, language));
+        QCOMPARE(m_main->Label1->text(), "  " + i18n::term(2, language) + "  ");
+        // The frame in front, a frame behind it, the fittings list and the console.
+        QCOMPARE(m_main->FrameImpost1->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(),
+                 i18n::term(2, language));
+        QCOMPARE(m_main->FrameStvorka1->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(),
+                 i18n::term(3, language));
+        QCOMPARE(m_data->MaterialRama->displayLabel("R3"), i18n::term(38, language) + ", " + i18n::term(148, language));
+        QCOMPARE(m_data->MaterialFurnitura->displayLabel("NAME_MAT"), i18n::term(14, language));
+        QCOMPARE(m_main->FrameConsole1->Label2->text(), i18n::term(122, language));
+        QCOMPARE(m_main->FrameConsole1->Label4->text(), i18n::term(97, language) + ", " + i18n::term(148, language));
+        QCOMPARE(m_main->FrameConsole1->FtSpeedButton3->Hint(), i18n::term(286, language));
+        // The mullion's sub-lists as the view in front sets them; the others as the last view using them left them.
+        QCOMPARE(m_data->Material_Dop2->displayLabel("NAME_MAT"), i18n::term(7, language));
+        QCOMPARE(m_data->Material_Dop5->displayLabel("NAME_MAT"), i18n::term(15, language));
+        QCOMPARE(m_data->MaterialOneGrid->displayLabel("NAME_MAT"), i18n::term(233, language));
+        QCOMPARE(i18n::emptyListText(), i18n::term(227, language).trimmed());
+        QCOMPARE(options.windowTitle(), i18n::term(114, language));
+        QCOMPARE(options.rbMM->text(), i18n::term(243, language));
     }
 
     void designSize()

@@ -3,6 +3,7 @@
 #include "i18n/AddedTerms.h"
 #include "i18n/Terms.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -50,8 +51,9 @@ private slots:
     void spareSlotsAreEmptyButForTheirRows();
     void everyShownTermInEveryMenuLanguage();
     void menuLanguagesAreComplete();
-    void latinScriptWithoutDiacritics_data();
-    void latinScriptWithoutDiacritics();
+    void properSpelling_data();
+    void properSpelling();
+    void noGermanSharpSStandIn();
     void siteAddressFollowsLanguage();
     void currentLanguageIsUsed();
     void languageWithoutSlotFallsBackToBrand_data();
@@ -198,29 +200,49 @@ void TermsTest::menuLanguagesAreComplete()
     QVERIFY(i18n::term(71, 1).isEmpty());
 }
 
-void TermsTest::latinScriptWithoutDiacritics_data()
+// The Latin-script languages are written with their own letters, not with
+// ASCII stand-ins ("GroBe" for "Größe"); the fixed texts of terms 49, 50 and
+// 61 keep their spelling (fixedTexts).
+void TermsTest::properSpelling_data()
 {
+    QTest::addColumn<int>("term");
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("Turkish") << 4;
-    QTest::newRow("German") << 5;
-    QTest::newRow("Swedish") << 8;
-    QTest::newRow("Dutch") << 10;
-    QTest::newRow("French") << 11;
+    QTest::newRow("German sash") << 3 << 5 << "Flügel";
+    QTest::newRow("German size") << 38 << 5 << "Größe a";
+    QTest::newRow("German currency") << 135 << 5 << "Währung";
+    QTest::newRow("German close") << 53 << 5 << "Schließen";
+    QTest::newRow("French materials") << 0 << 11 << "Matériaux";
+    QTest::newRow("French empty list") << 227 << 11 << "Aucune donnée à afficher";
+    QTest::newRow("French labour") << 253 << 11 << "Main-d'œuvre";
+    QTest::newRow("Swedish reinforcement") << 4 << 8 << "Förstärkning";
+    QTest::newRow("Swedish help") << 29 << 8 << "Hjälp";
+    QTest::newRow("Swedish hinge") << 15 << 8 << "Gångjärn";
+    QTest::newRow("Turkish reinforcement") << 4 << 4 << "Güçlendirme";
+    QTest::newRow("Turkish hardware") << 14 << 4 << "Donanım";
+    QTest::newRow("Turkish cancel") << 52 << 4 << "İptal";
+    QTest::newRow("Turkish threshold") << 22 << 4 << "Eşik";
+    QTest::newRow("Dutch categories") << 139 << 10
+                                      << "Categorieën die meetellen bij de berekening van kostprijs en prijs van de order";
 }
 
-void TermsTest::latinScriptWithoutDiacritics()
+void TermsTest::properSpelling()
 {
+    QFETCH(int, term);
     QFETCH(int, language);
+    QFETCH(QString, text);
+    QCOMPARE(i18n::term(term, language), text);
+}
+
+// A capital B inside a German word stands for ß.
+void TermsTest::noGermanSharpSStandIn()
+{
+    static const QRegularExpression standIn(QStringLiteral("[a-zäöü]B"));
     QStringList wrong;
     for (int term = 0; term < i18n::kTermCount; ++term) {
-        const QString text = i18n::term(term, language);
-        for (QChar c : text) {
-            if (c.unicode() > 127) {
-                wrong << QStringLiteral("%1 \"%2\"").arg(term).arg(text);
-                break;
-            }
-        }
+        if (i18n::term(term, 5).contains(standIn))
+            wrong << QStringLiteral("%1 \"%2\"").arg(term).arg(i18n::term(term, 5));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
