@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(m_opened, QList<QUrl>{QUrl(i18n::term(229) + "/docs")});
     }
 
+    // The working folder's manual comes before the source tree's; a language
+    // without a manual anywhere reads the English one.
+    void manualSearchOrder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Russian, working folder") << 2 << "work:Manual_ru.html";
+        QTest::newRow("English, source tree") << 1 << "source:Manual_en.html";
+        QTest::newRow("Swedish reads English") << 8 << "source:Manual_en.html";
+    }
+
+    void manualSearchOrder()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, expected);
+        QVERIFY(QDir().mkpath("manual"));
+        QFile own("manual/Manual_ru.html");
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.close();
+        prog::state().language = std::uint8_t(language);
+        const QString folder = expected.startsWith("work:") ? QDir::current().absoluteFilePath("manual")
+                                                            : QDir(CatalogFixture::sourceDir()).absoluteFilePath("manual");
+        QCOMPARE(app::manualPath(), QDir(folder).absoluteFilePath(expected.section(':', 1)));
+        app::openManual();
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(app::manualPath())});
+    }
+
     void aboutWindow()
     {
         prog::state().language = 2;
