@@ -1,30 +1,97 @@
+#include "app/Installation.h"
+#include "app/Messages.h"
 #include "app/Startup.h"
+#include "i18n/Terms.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Options {
+    QCommandLineOption database{QStringLiteral("database"),
+        QStringLiteral("The one catalog to open, e.g. host:/path/TARVENIXBR.FDB or a local file."),
+        QStringLiteral("NAME")};
+    QCommandLineOption userFolder{QStringLiteral("user-folder"),
+        QStringLiteral("Work in the user's own folder (settings and local catalog), as a start from the "
+                       "desktop menu does; the demo catalog is created there when no catalog can be reached.")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options)
+{
+    parser.setApplicationDescription(QStringLiteral("Materials directory of the window costing suite"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.database);
+    parser.addOption(options.userFolder);
+}
+
+// --help and --version are answered on the command line, so they need no display.
+bool onlyAnswers(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* flag : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], flag) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("materials"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
+                                                .arg(MATERIALS_VERSION_MAJOR)
+                                                .arg(MATERIALS_VERSION_MINOR)
+                                                .arg(MATERIALS_VERSION_PATCH)
+                                                .arg(MATERIALS_VERSION_TWEAK));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("materials"));
+    const Options options;
+    if (onlyAnswers(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        nameTheProgram();
+        QCommandLineParser parser;
+        describe(parser, options);
+        parser.process(core); // prints and ends the program
+        return 0;
+    }
 
+    QApplication app(argc, argv);
+    nameTheProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Materials directory of the window costing suite"));
-    parser.addHelpOption();
-    const QCommandLineOption database(QStringLiteral("database"),
-        QStringLiteral("The one catalog to open, e.g. host:/path/TARVENIXBR.FDB or a local file."),
-        QStringLiteral("NAME"));
-    parser.addOption(database);
+    describe(parser, options);
     parser.process(app);
 
-    StartupOptions options;
-    options.databaseName = parser.value(database);
-    Startup startup(options);
+    StartupOptions startupOptions;
+    startupOptions.databaseName = parser.value(options.database);
+    if (parser.isSet(options.userFolder)) {
+        const QString folder = app::userFolder();
+        if (folder.isEmpty() || !QDir::setCurrent(folder)) {
+            std::fprintf(stderr, "materials: the user's folder %s cannot be used\n", qPrintable(folder));
+            return 1;
+        }
+        startupOptions.workingFolder = folder;
+        startupOptions.createMissingCatalog = &app::createDemoCatalog;
+    }
+    Startup startup(startupOptions);
     if (!startup.run()) {
         std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));
         return 1;
+    }
+    if (!startup.createdCatalog().isEmpty()) {
+        const QString text = i18n::term(440).arg(QDir::toNativeSeparators(startup.createdCatalog()));
+        QTimer::singleShot(0, [text] { app::showMessage(text); });
     }
     return app.exec();
 }

@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSqlDatabase>
 
@@ -100,9 +101,31 @@ bool Startup::connectCatalog()
             return true;
         failures << name + QStringLiteral(": ") + dataMod->lastConnectError();
     }
+    if (createMissingCatalog(failures))
+        return true;
     m_failure = QStringLiteral("could not connect to the catalog database (") + failures.join(QStringLiteral("; "))
         + QLatin1Char(')');
     return false;
+}
+
+bool Startup::createMissingCatalog(QStringList& failures)
+{
+    if (!m_options.createMissingCatalog || !m_options.databaseName.isEmpty())
+        return false;
+    const QString file = TDataMod::embeddedDatabaseName(m_options.workingFolder);
+    if (QFileInfo::exists(file))
+        return false;
+    QString problem;
+    if (!m_options.createMissingCatalog(file, &problem)) {
+        failures << file + QStringLiteral(": could not be created: ") + problem;
+        return false;
+    }
+    if (!app::windows().DataMod->connectTo(file)) {
+        failures << file + QStringLiteral(": ") + app::windows().DataMod->lastConnectError();
+        return false;
+    }
+    m_createdCatalog = file;
+    return true;
 }
 
 bool Startup::run()

@@ -4,6 +4,7 @@
 // the fatal message when no catalog can be reached.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,6 +14,9 @@ struct StartupOptions {
     // working folder's catalog through the server, then the same file directly.
     QString databaseName;
     QString workingFolder; // empty: the process's working folder
+    // Makes a catalog file when no catalog could be opened and the working
+    // folder has none yet (a first start from the desktop menu); null: never.
+    bool (*createMissingCatalog)(const QString& file, QString* problem) = nullptr;
 };
 
 class Startup {
@@ -24,13 +28,17 @@ public:
     // run. False: the user saw the fatal window; failureReason() says why.
     bool run();
     QString failureReason() const { return m_failure; }
+    // The catalog file start-up created because there was none; empty otherwise.
+    QString createdCatalog() const { return m_createdCatalog; }
 
 private:
     struct Objects;
     bool connectCatalog();
+    bool createMissingCatalog(QStringList& failures);
     void fail(const QString& reason);
 
     StartupOptions m_options;
     std::unique_ptr<Objects> m_objects;
     QString m_failure;
+    QString m_createdCatalog;
 };

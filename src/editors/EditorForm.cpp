@@ -1,5 +1,7 @@
 #include "editors/EditorForm.h"
 
+#include "editors/BoxArea.h"
+
 #include "app/Messages.h"
 #include "app/Modal.h"
 #include "app/ProgramState.h"
@@ -15,6 +17,7 @@
 #include "i18n/Terms.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -51,11 +54,16 @@ EditorForm::EditorForm(const QString& objectName, const QString& promptName, QWi
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(10);
 
-    m_grid = new QGridLayout;
+    m_boxArea = new BoxArea(this);
+    m_boxArea->setObjectName(QStringLiteral("boxArea"));
+    auto* boxes = new QWidget(m_boxArea);
+    m_grid = new QGridLayout(boxes);
+    m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(6);
     m_grid->setColumnMinimumWidth(1, kBoxWidth);
-    column->addLayout(m_grid);
+    m_boxArea->setWidget(boxes);
+    column->addWidget(m_boxArea, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);
@@ -316,7 +324,37 @@ void EditorForm::FormShow()
         group.inner->activate();
         group.box->updateGeometry();
     }
+    fitScreen();
     layout()->activate();
+}
+
+void EditorForm::fitScreen()
+{
+    // The title bar and the window frame are not part of the dialog's own
+    // geometry; this much room is left for them.
+    constexpr int kWindowFrame = 48;
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const int room = shownOn->availableGeometry().height() - kWindowFrame;
+    // The boxes keep their full height inside the area: scrolled, not squeezed.
+    QWidget* boxes = m_boxArea->widget();
+    boxes->setMinimumHeight(0);
+    boxes->layout()->invalidate();
+    boxes->layout()->activate();
+    boxes->setMinimumHeight(boxes->sizeHint().expandedTo(boxes->minimumSizeHint()).height());
+    m_boxArea->setHeightLimit(0);
+    m_boxArea->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    // The window's height also depends on how the prompt wraps beside the
+    // (then wider) boxes, so the boxes give up what the window is over,
+    // measured again until it fits.
+    for (int attempt = 0; attempt < 3 && height() > room; ++attempt) {
+        m_boxArea->setHeightLimit(m_boxArea->height() - (height() - room));
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 void EditorForm::applyTexts()

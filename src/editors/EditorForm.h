@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class BoxArea;
 class DataSet;
 class QAction;
 class QBoxLayout;
@@ -187,6 +188,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // On a screen too low for every box, the boxes scroll and the buttons stay in reach.
+    void fitScreen();
     struct Field {
         QLineEdit* box;
         QLabel* label;
@@ -233,6 +236,7 @@ private:
     QString fieldCaption(int term, Unit unit) const;
 
     QGridLayout* m_grid;
+    BoxArea* m_boxArea; // holds m_grid; scrolls on a screen too low for every box
     int m_rows = 0;
     QLabel* m_prompt;
     QLineEdit* m_nameBox = nullptr;

@@ -4,6 +4,7 @@
 #include "CatalogFixture.h"
 #include "ModalScript.h"
 
+#include "app/Installation.h"
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "app/TfrmMain.h"
@@ -102,6 +103,44 @@ private slots:
         }
         QVERIFY(app::windows().frmMain == nullptr);
         QVERIFY(script.shown().isEmpty());
+    }
+
+    // A first start from the desktop menu: no catalog anywhere, so the demo
+    // catalog is made in the user's folder and opened; the next start finds it.
+    void desktopStartCreatesTheDemoCatalogOnce()
+    {
+        StartupOptions options;
+        options.minimumSplashMilliseconds = 0;
+        options.workingFolder = m_folder.path();
+        options.createMissingCatalog = &app::createDemoCatalog;
+        const QString file = m_folder.filePath("data/TARVENIXBR.FDB");
+        ModalScript script; // no window may ask anything
+        {
+            Startup startup(options);
+            QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
+            QCOMPARE(startup.createdCatalog(), file);
+            QVERIFY(app::windows().DataMod->databaseName().endsWith(file));
+            QVERIFY(app::windows().DataMod->MaterialRama->recordCount() > 0); // the demo rows
+        }
+        {
+            Startup startup(options);
+            QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
+            QCOMPARE(startup.createdCatalog(), QString());
+        }
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    // Without the option nothing is ever created: the user is told instead.
+    void createsNothingWithoutBeingAsked()
+    {
+        StartupOptions options;
+        options.minimumSplashMilliseconds = 0;
+        options.workingFolder = m_folder.path();
+        ModalScript script;
+        script.then([](QDialog&) { return 1; });
+        Startup startup(options);
+        QVERIFY(!startup.run());
+        QVERIFY(!QFile::exists(m_folder.filePath("data/TARVENIXBR.FDB")));
     }
 };
 

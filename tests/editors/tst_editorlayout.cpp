@@ -1,7 +1,10 @@
 // Every editor and the picker in every language: no caption is cut (labels,
 // radio buttons, group titles, buttons), the prompt fits its room, the boxes
-// stand in one column, and the window fits a 1280 by 1024 screen. With
-// EDITOR_SHOTS set to a folder, each window is also saved there as a picture.
+// stand in one column, and the window fits the screen: where the screen is
+// lower than an editor (the suite runs this test a second time on a 1280 by
+// 1024 screen at 2x scaling, 512 pixels high), its boxes scroll, every box can
+// be scrolled to, and save and cancel stay on screen. With EDITOR_SHOTS set to
+// a folder, each window is also saved there as a picture.
 
 #include "EditorHarness.h"
 
@@ -9,6 +12,9 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 
 using namespace editortest;
@@ -95,10 +101,12 @@ private slots:
         QStringList problems;
         int columnLefts = 0;
         QSize size;
+        QSize screen;
+        QStringList unreachable;
         ModalScript script;
         script.then(act([&](QDialog& w) {
             problems = clipped(w);
-            save(w, QString("%1_%2_%3").arg(editor).arg(code).arg(language));
+            save(w, QString("%1_%2_%3_x%4").arg(editor).arg(code).arg(language).arg(w.devicePixelRatio()));
             // Every field's prompt fits too: all boxes filled but that one.
             const QList<QLineEdit*> boxes = w.findChildren<QLineEdit*>();
             for (QLineEdit* missing : boxes) {
@@ -106,19 +114,39 @@ private slots:
                     line->setText(line == missing ? "" : "1");
                 problems << clipped(w);
             }
+            // What the event loop does before the first paint: the pending layouts and resizes.
+            QCoreApplication::sendPostedEvents();
+            auto* area = w.findChild<QScrollArea*>("boxArea");
             QSet<int> lefts;
             for (QLineEdit* line : w.findChildren<QLineEdit*>()) {
-                if (line->isVisibleTo(&w) && line->parentWidget() == &w)
+                if (line->isVisibleTo(&w) && line->parentWidget() == area->widget())
                     lefts.insert(line->x());
+                // Every box can be brought into view.
+                if (line->isVisibleTo(&w)) {
+                    const QPoint centre = line->mapTo(area->widget(), line->rect().center());
+                    area->ensureVisible(centre.x(), centre.y(), line->width() / 2 + 1, line->height() / 2 + 1);
+                    const QRect inArea(line->mapTo(area->viewport(), QPoint(0, 0)), line->size());
+                    if (!area->viewport()->rect().contains(inArea))
+                        unreachable << line->objectName();
+                }
             }
             columnLefts = int(lefts.size());
             size = w.size();
+            screen = w.screen()->availableGeometry().size();
+            for (const char* button : {"ftSave", "ftCancel"}) {
+                auto* b = w.findChild<QWidget*>(button);
+                if (!w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size())))
+                    unreachable << button;
+            }
             w.reject();
         }));
         show(*h->editor(editor), "new");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QCOMPARE(columnLefts, 1);
-        QVERIFY2(size.width() <= 1280 && size.height() <= 1024 - 40, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height() - 40,
+                 qPrintable(QString("%1x%2 on a screen of %3x%4").arg(size.width()).arg(size.height())
+                                .arg(screen.width()).arg(screen.height())));
+        QVERIFY2(unreachable.isEmpty(), qPrintable("out of reach: " + unreachable.join(", ")));
     }
 
     void picker_data()
