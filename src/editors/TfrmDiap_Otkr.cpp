@@ -153,9 +153,11 @@ TfrmDiap_Otkr::TfrmDiap_Otkr(QWidget* parent)
 
     // The widths above the schematic, the heights at its left, the choices at its right.
     auto* widths = new QHBoxLayout;
+    widths->setSpacing(6);
     widths->addWidget(Label4);
     widths->addWidget(Edit3);
     widths->addStretch(1);
+    widths->addSpacing(12);
     widths->addWidget(Label5);
     widths->addWidget(Edit4);
     auto* heights = new QVBoxLayout;
@@ -165,6 +167,7 @@ TfrmDiap_Otkr::TfrmDiap_Otkr(QWidget* parent)
     heights->addWidget(Label3, 0, Qt::AlignRight);
     heights->addWidget(Edit2, 0, Qt::AlignRight);
     auto* quantity = new QHBoxLayout;
+    quantity->setSpacing(6);
     quantity->addWidget(Label1);
     quantity->addWidget(Edit5, 1);
     auto* choices = new QVBoxLayout;
