@@ -56,11 +56,6 @@ QWidget* toolbar(QWidget* parent, const char* name)
     return bar;
 }
 
-TDataMod& dataModule()
-{
-    return *app::windows().DataMod;
-}
-
 bool hasRows(const DataSet* list)
 {
     return list && list->recordCount() > 0;
@@ -193,18 +188,23 @@ TFrameFurnitura::TFrameFurnitura(TfrmMain& main, QWidget* parent) : ListFrame(ma
     }
 }
 
+TDataMod& TFrameFurnitura::catalog() const
+{
+    return *m_main.dataModule();
+}
+
 void TFrameFurnitura::bindLists()
 {
-    if (m_bound || !app::windows().DataMod)
+    if (m_bound || !m_main.dataModule())
         return;
     m_bound = true;
-    TDataMod& d = dataModule();
+    TDataMod& d = catalog();
     DBGrid2->bind(d.Proiz_Otkr, {QStringLiteral("NAME")});
     DBGrid3->bind(d.Diap_otkriv, {QStringLiteral("visota_ot"), QStringLiteral("visota_do"), QStringLiteral("shirina_ot"),
                                   QStringLiteral("shirina_do"), QStringLiteral("kolvo"), QStringLiteral("name_diap_tip")});
     // Without any producer there is none to name, nor to add fittings to.
     connect(d.Proiz_Otkr, &DataSet::changed, this, [this] {
-        if (!hasRows(dataModule().Proiz_Otkr))
+        if (!hasRows(catalog().Proiz_Otkr))
             Edit9->clear();
     });
     for (DataSet* list : {d.Proiz_Otkr, d.MaterialFurnitura, d.Diap_otkriv})
@@ -216,7 +216,7 @@ void TFrameFurnitura::bindLists()
 void TFrameFurnitura::applyTexts()
 {
     bindLists();
-    if (TDataMod* d = app::windows().DataMod) {
+    if (TDataMod* d = m_main.dataModule()) {
         app::applyCaptions(*d, app::fittingsCaptions());
         const QString from = QLatin1Char(' ') + i18n::term(94);
         const QString to = QLatin1Char(' ') + i18n::term(95);
@@ -252,7 +252,7 @@ void TFrameFurnitura::showView()
 {
     applyTexts();
     // Reopening the producers brings the first producer's fittings and their ranges.
-    dataModule().Proiz_Otkr->reopen();
+    catalog().Proiz_Otkr->reopen();
     DBGrid1->setFocus();
     DBGrid1Enter();
 }
@@ -273,7 +273,7 @@ void TFrameFurnitura::FtSpeedButton1Click()
 
 void TFrameFurnitura::DBGrid2CellClick()
 {
-    const DataSet* producers = dataModule().Proiz_Otkr;
+    const DataSet* producers = catalog().Proiz_Otkr;
     if (hasRows(producers)) {
         Edit9->setText(producers->fieldText(QStringLiteral("NAME")).trimmed());
         prog::state().currentProducer = int(producers->fieldInteger(QStringLiteral("ID_PROIZVODIT_OTKR")));
@@ -320,7 +320,7 @@ bool TFrameFurnitura::eventFilter(QObject* watched, QEvent* event)
 
 void TFrameFurnitura::updateCommandStates()
 {
-    TDataMod* d = app::windows().DataMod;
+    TDataMod* d = m_main.dataModule();
     if (!d)
         return;
     const bool producers = hasRows(d->Proiz_Otkr);
@@ -395,7 +395,7 @@ void TFrameFurnitura::popupDelete()
 
 void TFrameFurnitura::reload(qint64 producer, qint64 fitting, qint64 range)
 {
-    TDataMod& d = dataModule();
+    TDataMod& d = catalog();
     // Each step rebuilds the lists below it (the data module's master-detail chain).
     d.Proiz_Otkr->reopen();
     if (producer)
@@ -409,7 +409,7 @@ void TFrameFurnitura::reload(qint64 producer, qint64 fitting, qint64 range)
 
 void TFrameFurnitura::reloadKeepingRows()
 {
-    TDataMod& d = dataModule();
+    TDataMod& d = catalog();
     reload(keyOf(d.Proiz_Otkr, "ID_PROIZVODIT_OTKR"), keyOf(d.MaterialFurnitura, "ID_MATERIAL"),
            keyOf(d.Diap_otkriv, "ID_DIAPAZON_OTKR"));
 }
@@ -433,7 +433,7 @@ void TFrameFurnitura::ADDClick()
 {
     if (!ADD->isEnabled() || !app::windows().frmEditFurnitura)
         return;
-    TDataMod& d = dataModule();
+    TDataMod& d = catalog();
     prog::state().editorMode = QStringLiteral("new");
     prog::state().currentProducer = int(keyOf(d.Proiz_Otkr, "ID_PROIZVODIT_OTKR"));
     prog::state().currentCode = kCode;
@@ -460,7 +460,7 @@ void TFrameFurnitura::DELClick()
         return;
     // Deleting a fitting deletes its ranges with it; the list then starts from its first row.
     if (confirmDelete(kCode))
-        reload(keyOf(dataModule().Proiz_Otkr, "ID_PROIZVODIT_OTKR"), 0, 0);
+        reload(keyOf(catalog().Proiz_Otkr, "ID_PROIZVODIT_OTKR"), 0, 0);
     DBGrid1Enter();
 }
 
@@ -484,11 +484,11 @@ void TFrameFurnitura::EDIT_PR_FClick()
         return;
     prog::state().editorMode = QStringLiteral("edit");
     prog::state().currentCode = kProducerCode;
-    const qint64 fitting = keyOf(dataModule().MaterialFurnitura, "ID_MATERIAL");
-    const qint64 range = keyOf(dataModule().Diap_otkriv, "ID_DIAPAZON_OTKR");
+    const qint64 fitting = keyOf(catalog().MaterialFurnitura, "ID_MATERIAL");
+    const qint64 range = keyOf(catalog().Diap_otkriv, "ID_DIAPAZON_OTKR");
     modal::showModal(*app::windows().frmEditOneGrid);
     prog::state().currentCode = kProducerCode;
-    reload(keyOf(dataModule().Proiz_Otkr, "ID_PROIZVODIT_OTKR"), fitting, range);
+    reload(keyOf(catalog().Proiz_Otkr, "ID_PROIZVODIT_OTKR"), fitting, range);
 }
 
 void TFrameFurnitura::DEL_PR_FClick()
@@ -509,7 +509,7 @@ void TFrameFurnitura::FtSpeedButton2Click()
     if (!FtSpeedButton2->isEnabled() || !app::windows().frmDiap_Otkr)
         return;
     prog::state().editorMode = QStringLiteral("new");
-    prog::state().currentFitting = int(keyOf(dataModule().MaterialFurnitura, "ID_MATERIAL"));
+    prog::state().currentFitting = int(keyOf(catalog().MaterialFurnitura, "ID_MATERIAL"));
     modal::showModal(*app::windows().frmDiap_Otkr);
     DBGrid3Enter();
 }
@@ -528,7 +528,7 @@ void TFrameFurnitura::FtSpeedButton4Click()
     if (!FtSpeedButton4->isEnabled())
         return;
     if (confirmDelete(kRangeCode)) {
-        TDataMod& d = dataModule();
+        TDataMod& d = catalog();
         reload(keyOf(d.Proiz_Otkr, "ID_PROIZVODIT_OTKR"), keyOf(d.MaterialFurnitura, "ID_MATERIAL"), 0);
     }
     DBGrid3Enter();

@@ -87,6 +87,7 @@ private:
     // Shows the delete dialog for the list of the code; true when something was deleted.
     bool confirmDelete(int code);
     void bindLists();
+    TDataMod& catalog() const; // the main window's data module
 
     bool m_bound = false;
 };
