@@ -16,6 +16,8 @@
 #include "dialogs/TfrmOptions.h"
 #include "dialogs/TfrmStart.h"
 #include "editors/TfrmEditDOPUSK.h"
+#include "editors/TfrmDiap_Otkr.h"
+#include "editors/TfrmEditFurnitura.h"
 #include "editors/TfrmEditImpost.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditOtliv.h"
@@ -217,7 +219,9 @@ bool Startup::run()
         splash->setStep(splash->Label2, editing + i18n::term(20));
         w.frmEditPRZAP = m_objects->make<TfrmEditPRZAP>();
         splash->setStep(splash->Label2, editing + i18n::term(22));
+        w.frmDiap_Otkr = m_objects->make<TfrmDiap_Otkr>();
         splash->setStep(splash->Label2, editing + i18n::term(14));
+        w.frmEditFurnitura = m_objects->make<TfrmEditFurnitura>();
         w.frmDEL = m_objects->make<TfrmDEL>();
         splash->setStep(splash->Label2, i18n::term(192) + QStringLiteral("..."));
     }

@@ -404,19 +404,8 @@ void TfrmMain::Furnitura1Click()
         return;
     prog::state().currentCode = TFrameFurnitura::kCode;
     Label1->setText(QStringLiteral("  ") + i18n::term(14) + QStringLiteral("  "));
-    app::applyCaptions(*m_data, app::fittingsCaptions());
-    TFrameFurnitura& frame = *FrameFurnitura1;
-    SetFrameButtonHints(frame.ADD, frame.EDIT, frame.DEL);
-    frame.Label9->setText(i18n::term(14));
-    frame.MenuItem1->setText(i18n::term(25));
-    frame.MenuItem2->setText(i18n::term(26));
-    frame.MenuItem3->setText(i18n::term(27));
-    frame.Refresh1->setText(i18n::term(28));
-    // Reopening the producers brings the first producer's fittings and name.
-    m_data->Proiz_Otkr->reopen();
-    pnlFrame->setCurrentWidget(&frame);
-    frame.DBGrid1->setFocus();
-    frame.DBGrid1Enter();
+    pnlFrame->setCurrentWidget(FrameFurnitura1);
+    FrameFurnitura1->showView();
 }
 
 void TfrmMain::OnEnterDBGrid(TFtSpeedButton* add, TFtSpeedButton* edit, TFtSpeedButton* del, DataSet* list,

@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "data/EmbeddedEngine.h"
+#include "data/OpeningType.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
 
@@ -321,7 +322,7 @@ void TDataMod::addCalculatedFields()
         }));
     Diap_otkriv->addCalculatedField(QStringLiteral("name_diap_tip"), 30,
         codeText(QStringLiteral("TIP_OTKR"), [](qint64 code) {
-            return code >= 1 && code <= 8 ? i18n::term(int(79 + code)) : QString();
+            return opening::typeName(int(code));
         }));
 }
 

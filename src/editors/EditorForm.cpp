@@ -454,7 +454,8 @@ void EditorForm::eNAMEPropertiesChange()
     for (const Check& check : m_checks) {
         const Field* field = fieldOf(check.box);
         if (field && !field->box->isHidden() && !passes(*field))
-            message = editors::requestText(49, fieldCaption(check.term, check.unit));
+            message = editors::requestText(49, (check.prefixTerm < 0 ? QString() : i18n::term(check.prefixTerm) + QStringLiteral(", "))
+                                                   + fieldCaption(check.term, check.unit));
     }
     const bool valid = message.isEmpty();
     if (!valid)
@@ -550,7 +551,10 @@ void EditorForm::afterSave(const ListTarget& target, const QString& name)
     if (target.list) {
         target.list->close();
         target.list->open();
-        target.list->locate(target.nameColumn, name, DataSet::CaseInsensitive | DataSet::PartialKey);
+        if (!m_new && target.locateEditedByKey)
+            target.list->locate(target.keyColumn, m_key);
+        else
+            target.list->locate(target.nameColumn, name, DataSet::CaseInsensitive | DataSet::PartialKey);
     }
     TfrmMain* main = app::windows().frmMain;
     if (main && target.add)

@@ -86,6 +86,7 @@ protected:
         QAction* item2 = nullptr;
         QAction* item3 = nullptr;
         QWidget* grid = nullptr; // gets the focus when the editor closes (profile editors)
+        bool locateEditedByKey = false; // after an update, find the row by its key instead of its name
     };
     // The target for a frame with the usual ADD, EDIT, DEL, MenuItem1..3 and DBGrid1.
     template <class Frame>
@@ -150,6 +151,7 @@ protected:
         QLineEdit* box;
         int term;
         Unit unit = Unit::None;
+        int prefixTerm = -1; // named before the field, with ", " between
     };
     // In the order they run; the last failing one names the field. Hidden boxes are not checked.
     void setChecks(QList<Check> checks) { m_checks = std::move(checks); }

@@ -9,6 +9,7 @@
 #include "data/DataMod.h"
 #include "data/SqlText.h"
 #include "editors/RequestText.h"
+#include "editors/TfrmEditFurnitura.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditUsilitel.h"
 #include "frames/DataGrid.h"
@@ -32,6 +33,8 @@ QDialog* editorFor(int category)
     switch (category) {
     case 4:
         return app::windows().frmEditUsilitel;
+    case 13:
+        return app::windows().frmEditFurnitura;
     case 5:
     case 6:
     case 10:

@@ -58,9 +58,9 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(kToolbarHeight);
-    ADD = makeButton(Panel1, "ADD", 10, glyphs::add(), controls::kSkyBlue, controls::kNavy);
-    EDIT = makeButton(Panel1, "EDIT", 36, glyphs::edit(), controls::kMoneyGreen, controls::kGreen);
-    DEL = makeButton(Panel1, "DEL", 62, glyphs::remove(), controls::kLightRed, controls::kMaroon);
+    ADD = makeToolButton(Panel1, "ADD", Command::Add);
+    EDIT = makeToolButton(Panel1, "EDIT", Command::Edit);
+    DEL = makeToolButton(Panel1, "DEL", Command::Delete);
 
     DBGrid1 = new DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -95,6 +95,19 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &ListFrame::DBGrid1DBTableView1CellDblClick);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+}
+
+TFtSpeedButton* ListFrame::makeToolButton(QWidget* toolbar, const char* name, Command command)
+{
+    switch (command) {
+    case Command::Add:
+        return makeButton(toolbar, name, 10, glyphs::add(), controls::kSkyBlue, controls::kNavy);
+    case Command::Edit:
+        return makeButton(toolbar, name, 36, glyphs::edit(), controls::kMoneyGreen, controls::kGreen);
+    case Command::Delete:
+        break;
+    }
+    return makeButton(toolbar, name, 62, glyphs::remove(), controls::kLightRed, controls::kMaroon);
 }
 
 void ListFrame::attach(TDataMod& data)

@@ -67,6 +67,9 @@ public:
     virtual void applyTexts() {}
 
 protected:
+    // A toolbar button of the frames' look for add, edit or delete, in its place on the toolbar.
+    enum class Command { Add, Edit, Delete };
+    static TFtSpeedButton* makeToolButton(QWidget* toolbar, const char* name, Command command);
     // Commands act only while this holds (checked after the editor mode is set).
     virtual bool commandsAllowed() const { return true; }
     // Opens the category's editor in the given mode ("new" or "edit").

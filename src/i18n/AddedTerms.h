@@ -31,6 +31,7 @@ struct AddedTerm {
 //   380-439 finding things                (added/finding.cpp)
 //   440-459 installation, command line    (added/install.cpp)
 //   460-479 additional materials, fittings (added/hardware.cpp)
+//   470-479 fittings and opening ranges   (added/fittings.cpp)
 extern const std::span<const AddedTerm> kAddedWindows;
 extern const std::span<const AddedTerm> kAddedEditing;
 extern const std::span<const AddedTerm> kAddedConcurrency;
@@ -38,5 +39,6 @@ extern const std::span<const AddedTerm> kAddedFaults;
 extern const std::span<const AddedTerm> kAddedFinding;
 extern const std::span<const AddedTerm> kAddedInstall;
 extern const std::span<const AddedTerm> kAddedHardware;
+extern const std::span<const AddedTerm> kAddedFittings;
 
 } // namespace i18n::data

@@ -66,7 +66,7 @@ QHash<int, AddedSlots> buildAdded()
     QHash<int, AddedSlots> added;
     for (std::span<const data::AddedTerm> area :
          {data::kAddedWindows, data::kAddedEditing, data::kAddedConcurrency, data::kAddedFaults,
-          data::kAddedFinding, data::kAddedInstall, data::kAddedHardware}) {
+          data::kAddedFinding, data::kAddedInstall, data::kAddedHardware, data::kAddedFittings}) {
         for (const data::AddedTerm& row : area) {
             const char* texts[kSlotCount] = {row.en, row.ru, row.bg, row.tr, row.de,
                                              row.en, row.uk, row.sv, row.ru, row.nl, row.fr};
