@@ -30,7 +30,7 @@ struct AddedTerm {
 //   350-379 connection and faults         (added/faults.cpp)
 //   380-439 finding things                (added/finding.cpp)
 //   440-459 installation, command line    (added/install.cpp)
-//   460-479 additional materials, fittings (added/hardware.cpp)
+//   460-469 additional materials          (added/hardware.cpp)
 //   470-479 fittings and opening ranges   (added/fittings.cpp)
 extern const std::span<const AddedTerm> kAddedWindows;
 extern const std::span<const AddedTerm> kAddedEditing;
@@ -40,5 +40,8 @@ extern const std::span<const AddedTerm> kAddedFinding;
 extern const std::span<const AddedTerm> kAddedInstall;
 extern const std::span<const AddedTerm> kAddedHardware;
 extern const std::span<const AddedTerm> kAddedFittings;
+
+// Every area's table, for those who read them all.
+std::span<const std::span<const AddedTerm>> addedAreas();
 
 } // namespace i18n::data

@@ -9,6 +9,14 @@
 #include <array>
 
 namespace i18n {
+
+std::span<const std::span<const data::AddedTerm>> data::addedAreas()
+{
+    static const std::span<const AddedTerm> areas[] = {kAddedWindows, kAddedEditing, kAddedConcurrency, kAddedFaults,
+                                                       kAddedFinding, kAddedInstall, kAddedHardware, kAddedFittings};
+    return areas;
+}
+
 namespace {
 
 using Slot = std::array<QString, kTermCount>;
@@ -64,9 +72,7 @@ using AddedSlots = std::array<QString, kSlotCount>;
 QHash<int, AddedSlots> buildAdded()
 {
     QHash<int, AddedSlots> added;
-    for (std::span<const data::AddedTerm> area :
-         {data::kAddedWindows, data::kAddedEditing, data::kAddedConcurrency, data::kAddedFaults,
-          data::kAddedFinding, data::kAddedInstall, data::kAddedHardware, data::kAddedFittings}) {
+    for (std::span<const data::AddedTerm> area : data::addedAreas()) {
         for (const data::AddedTerm& row : area) {
             const char* texts[kSlotCount] = {row.en, row.ru, row.bg, row.tr, row.de,
                                              row.en, row.uk, row.sv, row.ru, row.nl, row.fr};

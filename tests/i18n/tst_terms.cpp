@@ -309,8 +309,7 @@ void TermsTest::addedTermsAreCompleteAndUnique()
     using namespace i18n::data;
     QSet<int> seen;
     QStringList wrong;
-    for (std::span<const AddedTerm> area : {kAddedWindows, kAddedEditing, kAddedConcurrency, kAddedFaults,
-                                            kAddedFinding, kAddedInstall, kAddedHardware, kAddedFittings}) {
+    for (std::span<const AddedTerm> area : addedAreas()) {
         for (const AddedTerm& row : area) {
             if (row.term < i18n::kTermCount || seen.contains(row.term))
                 wrong << QStringLiteral("%1 numbered twice or inside the dictionary").arg(row.term);
