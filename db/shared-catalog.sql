@@ -1,5 +1,5 @@
 -- What keeps one catalog whole while several workstations (and the other programs of the suite)
--- change it at the same time. The five tables stay as they are; this adds one helper table,
+-- change it at the same time. The five tables stay as they are; this adds two name tables,
 -- three exceptions, two procedures and triggers:
 --
 --   * A row may only refer to a material (or a fitting to a producer) that exists. The trigger
@@ -8,8 +8,9 @@
 --     refused. A delete and a new reference to the same row therefore conflict on that row's
 --     lock: whichever commits second fails, and no row is ever left pointing at nothing.
 --   * One name, one material: MATERIAL_NAME holds every name in use with the material that owns
---     it, under a primary key. Two transactions that add the same name meet on that key even
---     before either commits, so only one of them can succeed. A catalog that already holds
+--     it, under a primary key (PROIZVODIT_NAME does the same for fittings producers). Two
+--     transactions that add the same name meet on that key even before either commits, so
+--     only one of them can succeed. A catalog that already holds
 --     duplicate names keeps them: the name stays with the smallest key, as the editors' name
 --     check has it, and only new duplicates are refused.
 --
@@ -38,6 +39,15 @@ begin
         NAME_MAT    char(70) not null collate UNICODE,
         ID_MATERIAL integer not null,
         constraint PK_MATERIAL_NAME primary key (NAME_MAT))';
+end^
+
+execute block as
+begin
+  if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'PROIZVODIT_NAME')) then
+    execute statement 'create table PROIZVODIT_NAME (
+        NAME               char(70) not null collate UNICODE,
+        ID_PROIZVODIT_OTKR integer not null,
+        constraint PK_PROIZVODIT_NAME primary key (NAME))';
 end^
 
 create or alter exception CATALOG_REFERENCE_GONE 'The material referred to no longer exists'^
@@ -174,6 +184,46 @@ begin
     update MATERIAL_NAME set ID_MATERIAL = :next_owner where NAME_MAT = old.NAME_MAT and ID_MATERIAL = old.ID_MATERIAL;
 end^
 
+-- The same for the names of fittings producers, which the producer editor keeps unique the same way.
+create or alter trigger PROIZVODIT_OTKR_AIU_NAME for PROIZVODIT_OTKR active after insert or update position 10 as
+  declare next_owner integer;
+begin
+  if (updating and new.NAME = old.NAME and new.ID_PROIZVODIT_OTKR = old.ID_PROIZVODIT_OTKR) then
+    exit;
+  if (updating) then
+  begin
+    select min(ID_PROIZVODIT_OTKR) from PROIZVODIT_OTKR
+      where NAME = old.NAME and ID_PROIZVODIT_OTKR <> old.ID_PROIZVODIT_OTKR into :next_owner;
+    if (next_owner is null) then
+      delete from PROIZVODIT_NAME where NAME = old.NAME and ID_PROIZVODIT_OTKR = old.ID_PROIZVODIT_OTKR;
+    else
+      update PROIZVODIT_NAME set ID_PROIZVODIT_OTKR = :next_owner
+        where NAME = old.NAME and ID_PROIZVODIT_OTKR = old.ID_PROIZVODIT_OTKR;
+  end
+  begin
+    insert into PROIZVODIT_NAME (NAME, ID_PROIZVODIT_OTKR) values (new.NAME, new.ID_PROIZVODIT_OTKR);
+    when gdscode unique_key_violation do
+    begin
+      if (rdb$get_context('USER_SESSION', 'CATALOG_LOAD') is distinct from '1') then
+        exception CATALOG_NAME_TAKEN 'PROIZVODIT_OTKR.NAME';
+      update PROIZVODIT_NAME set ID_PROIZVODIT_OTKR = new.ID_PROIZVODIT_OTKR
+        where NAME = new.NAME and ID_PROIZVODIT_OTKR > new.ID_PROIZVODIT_OTKR;
+    end
+  end
+end^
+
+create or alter trigger PROIZVODIT_OTKR_AD_NAME for PROIZVODIT_OTKR active after delete position 10 as
+  declare next_owner integer;
+begin
+  select min(ID_PROIZVODIT_OTKR) from PROIZVODIT_OTKR
+    where NAME = old.NAME and ID_PROIZVODIT_OTKR <> old.ID_PROIZVODIT_OTKR into :next_owner;
+  if (next_owner is null) then
+    delete from PROIZVODIT_NAME where NAME = old.NAME and ID_PROIZVODIT_OTKR = old.ID_PROIZVODIT_OTKR;
+  else
+    update PROIZVODIT_NAME set ID_PROIZVODIT_OTKR = :next_owner
+      where NAME = old.NAME and ID_PROIZVODIT_OTKR = old.ID_PROIZVODIT_OTKR;
+end^
+
 -- An additional material: both the material it is attached to and the attached one must exist.
 create or alter trigger DOP_MAT_BIU_REFERENCES for DOP_MAT active before insert or update position 10 as
 begin
@@ -203,9 +253,12 @@ end^
 
 set term ;^
 
--- Who owns each name, from the rows as they are: the smallest key of the materials carrying it.
+-- Who owns each name, from the rows as they are: the smallest key of the rows carrying it.
 delete from MATERIAL_NAME;
 insert into MATERIAL_NAME (NAME_MAT, ID_MATERIAL)
   select NAME_MAT, min(ID_MATERIAL) from MATERIAL group by NAME_MAT;
+delete from PROIZVODIT_NAME;
+insert into PROIZVODIT_NAME (NAME, ID_PROIZVODIT_OTKR)
+  select NAME, min(ID_PROIZVODIT_OTKR) from PROIZVODIT_OTKR group by NAME;
 
 commit;

@@ -279,16 +279,33 @@ private slots:
     void sameNameMeanwhile_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("insert") << "new";
-        QTest::newRow("rename") << "edit";
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("otherInsert");
+        QTest::addColumn<QString>("named"); // the rows with the name, and those with the edited row's name
+        const QString gasket = materialRow(0, 5, "EPDM white");
+        const QString producer = withProg("insert into PROIZVODIT_OTKR values (0,'EPDM white','@PROG');");
+        QTest::newRow("insert") << "new" << 5 << gasket << "MATERIAL|NAME_MAT|EPDM black";
+        QTest::newRow("rename") << "edit" << 5 << gasket << "MATERIAL|NAME_MAT|EPDM black";
+        QTest::newRow("producer insert") << "new" << 24 << producer << "PROIZVODIT_OTKR|NAME|Maker";
+        QTest::newRow("producer rename") << "edit" << 24 << producer << "PROIZVODIT_OTKR|NAME|Maker";
     }
     void sameNameMeanwhile()
     {
         QFETCH(QString, mode);
-        h->showCategory(5);
-        QVERIFY(h->focusRow(h->data->MaterialOneGrid, "ID_MATERIAL", 102));
+        QFETCH(int, code);
+        QFETCH(QString, otherInsert);
+        QFETCH(QString, named);
+        const QStringList table = named.split('|');
+        if (code == 24) {
+            QVERIFY(h->seed({withProg("insert into PROIZVODIT_OTKR values (7,'Maker','@PROG');")}));
+            prog::state().currentCode = code;
+            QVERIFY(h->focusRow(h->data->Proiz_Otkr, "ID_PROIZVODIT_OTKR", 7));
+        } else {
+            h->showCategory(code);
+            QVERIFY(h->focusRow(h->data->MaterialOneGrid, "ID_MATERIAL", 102));
+        }
         const auto meanwhile = QObject::connect(h->data.get(), &TDataMod::statementRun, [&] {
-            QVERIFY(other->run(materialRow(0, 5, "EPDM white")).saved);
+            QVERIFY(other->run(otherInsert).saved);
         });
         QString told;
         bool open = false;
@@ -305,8 +322,8 @@ private slots:
         QVERIFY(script.finished());
         QCOMPARE(told, kNameTaken);
         QVERIFY(open);
-        QCOMPARE(h->count("NAME_MAT='EPDM white'"), 1);
-        QCOMPARE(h->count("NAME_MAT='EPDM black'"), 1);
+        QCOMPARE(h->rowsNamed("EPDM white", "1", table[0], table[1]).size(), 1);
+        QCOMPARE(h->rowsNamed(table[2], "1", table[0], table[1]).size(), 1);
     }
 
     // Both saves in flight at once: the second waits for the first transaction, then is
@@ -367,7 +384,8 @@ private slots:
                  {"drop trigger MATERIAL_BIU_REFERENCES", "drop trigger MATERIAL_BD_IN_USE", "drop trigger MATERIAL_AIU_NAME",
                   "drop trigger MATERIAL_AD_NAME", "drop trigger DOP_MAT_BIU_REFERENCES",
                   "drop trigger DIAPAZON_OTKR_BIU_REFERENCES", "drop trigger CONSOLE_BIU_REFERENCES",
-                  "drop trigger PROIZVODIT_OTKR_BD_IN_USE", "drop procedure CATALOG_HOLD_MATERIAL",
+                  "drop trigger PROIZVODIT_OTKR_BD_IN_USE", "drop trigger PROIZVODIT_OTKR_AIU_NAME",
+                  "drop trigger PROIZVODIT_OTKR_AD_NAME", "drop table PROIZVODIT_NAME", "drop procedure CATALOG_HOLD_MATERIAL",
                   "drop procedure CATALOG_HOLD_PRODUCER", "drop exception CATALOG_REFERENCE_GONE",
                   "drop exception CATALOG_IN_USE", "drop exception CATALOG_NAME_TAKEN", "drop table MATERIAL_NAME"})
                 QVERIFY2(old.exec(drop), qPrintable(old.errorString()));
