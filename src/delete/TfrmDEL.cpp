@@ -188,8 +188,9 @@ void TfrmDEL::FtSpeedButton1Click()
 {
     if (!m_deletePermitted)
         return;
-    // A refused statement is reported by the data module and changes nothing;
-    // the caller refreshes its list either way.
+    // A refused statement changes nothing and the caller refreshes its list either way.
+    // The data module reports failures itself, all but those where another workstation
+    // got in the way, which are told here.
     const TDataMod::WriteResult result = app::windows().DataMod->runChecked(m_statements);
     if (result.refusal.kind == catalogrule::Kind::InUse) {
         // A reference appeared after the checks above ran: the catalog refused the delete.
