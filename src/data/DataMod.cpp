@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "data/EmbeddedEngine.h"
 #include "data/OpeningType.h"
+#include "data/RowBasis.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
 
@@ -236,16 +237,27 @@ bool TDataMod::ZAPROS_SQL(const QString& statement)
 
 bool TDataMod::runAll(const QStringList& statements)
 {
+    return write(statements, nullptr, true).saved;
+}
+
+TDataMod::WriteResult TDataMod::runChecked(const QStringList& statements, const RowBasis* basis)
+{
+    return write(statements, basis, false);
+}
+
+TDataMod::WriteResult TDataMod::write(const QStringList& statements, const RowBasis* basis, bool reportRefusals)
+{
+    WriteResult result;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen()) {
         reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
-        return false;
+        return result;
     }
     // One statement commits by itself; several share one transaction.
     const bool several = statements.size() > 1;
     if (several && !db.transaction()) {
         reportStatementError(clientErrorText(reasonOf(db.lastError())));
-        return false;
+        return result;
     }
     QString failure;
     bool serverSide = true;
@@ -253,15 +265,19 @@ bool TDataMod::runAll(const QStringList& statements)
         emit statementRun(statement);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.exec(statement)) {
+        if (!query.exec(basis ? basis->guard(statement) : statement)) {
             serverSide = isServerError(query.lastError());
             failure = reasonOf(query.lastError());
+            result.refusal = catalogrule::refusalOf(query.lastError());
             break;
         }
         const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
         if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
-            // Someone else deleted the row meanwhile: the change did not happen.
+            // Someone else deleted the row meanwhile (or, for a guarded save, changed it):
+            // the change did not happen.
             failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
+            if (basis)
+                result.refusal.kind = catalogrule::Kind::RowChanged;
             break;
         }
     }
@@ -270,16 +286,24 @@ bool TDataMod::runAll(const QStringList& statements)
             if (!db.commit()) {
                 serverSide = isServerError(db.lastError());
                 failure = reasonOf(db.lastError());
+                result.refusal = catalogrule::refusalOf(db.lastError());
                 db.rollback();
             }
         } else {
             db.rollback();
         }
     }
-    if (failure.isEmpty())
-        return true;
-    reportStatementError(serverSide ? serverErrorText(failure) : clientErrorText(failure));
-    return false;
+    if (failure.isEmpty()) {
+        result.saved = true;
+        return result;
+    }
+    if (result.refusal && !reportRefusals)
+        return result;
+    if (result.refusal)
+        reportStatementError(catalogrule::messageFor(result.refusal));
+    else
+        reportStatementError(serverSide ? serverErrorText(failure) : clientErrorText(failure));
+    return result;
 }
 
 QVariant TDataMod::singleValue(const QString& statement)

@@ -7,6 +7,7 @@
 // one user action succeed or fail together, so a crash never loses finished
 // work and other workstations see changes as soon as they are made.
 
+#include "data/CatalogRules.h"
 #include "data/DataSet.h"
 
 #include <QObject>
@@ -43,6 +44,17 @@ public:
 
     // Runs the statements of one user action in one transaction: all or none.
     bool runAll(const QStringList& statements);
+
+    // The same for a window that tells the user itself when another workstation got in the
+    // way: a refusal by the catalog's rules (catalogrule) is given back instead of reported.
+    // With a basis, the one statement (an UPDATE) writes only while its row still holds the
+    // basis values, else it is refused as RowChanged. Any other failure is reported as by
+    // ZAPROS_SQL. The server sees one statement either way (RowBasis::guard).
+    struct WriteResult {
+        bool saved = false;
+        catalogrule::Refusal refusal;
+    };
+    WriteResult runChecked(const QStringList& statements, const class RowBasis* basis = nullptr);
 
     // A single value of a look-up query (e.g. a count); an invalid QVariant when
     // the statement fails or returns no row. Read in its own short transaction.
@@ -115,6 +127,7 @@ private:
     void connectMasterDetail();
     void rebuildDopStatement(int listNumber);
     void reportStatementError(const QString& text);
+    WriteResult write(const QStringList& statements, const RowBasis* basis, bool reportRefusals);
 
     // Master-detail refreshes, one per master list.
     void DSMaterialImpostDataChange();

@@ -139,6 +139,22 @@ std::optional<QString> check_material_use(TDataMod& data, const QString& mode, q
     return collector.result();
 }
 
+QString placeText(const QString& place)
+{
+    if (place == QLatin1String("DOP_MAT"))
+        return i18n::term(64);
+    if (place == QLatin1String("DIAPAZON_OTKR"))
+        return inAdditionTo(14);
+    if (place == QLatin1String("CONSOLE"))
+        return i18n::term(23);
+    const int category = place.section(QLatin1Char(' '), 1).toInt();
+    for (const Referrer& referrer : kReferrers) {
+        if (referrer.category == category)
+            return inAdditionTo(referrer.term);
+    }
+    return place;
+}
+
 std::optional<QString> check_producer_use(TDataMod& data, qint64 key)
 {
     DataSet& query = *data.Delete;

@@ -27,4 +27,9 @@ std::optional<QString> check_material_use(TDataMod& data, const QString& mode, q
 // when none does; no value when the check could not run.
 std::optional<QString> check_producer_use(TDataMod& data, qint64 key);
 
+// The reason text for a place that the catalog itself found still referring to a
+// material when a delete ran (catalogrule::Refusal::place of an InUse refusal): "DOP_MAT",
+// "DIAPAZON_OTKR", "CONSOLE" or "MATERIAL <category>", worded as the checks above word it.
+QString placeText(const QString& place);
+
 } // namespace refcheck

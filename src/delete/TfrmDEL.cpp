@@ -1,5 +1,6 @@
 #include "delete/TfrmDEL.h"
 
+#include "app/Messages.h"
 #include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/Windows.h"
@@ -157,6 +158,7 @@ bool TfrmDEL::prepareDelete(const deltarget::Target& target)
         return false;
     }
     m_statements = deltarget::deleteStatements(target.kind, key);
+    m_kind = target.kind;
     return true;
 }
 
@@ -186,9 +188,18 @@ void TfrmDEL::FtSpeedButton1Click()
 {
     if (!m_deletePermitted)
         return;
-    // A refused statement is reported by the data module and changes nothing;
-    // the caller refreshes its list either way.
-    app::windows().DataMod->runAll(m_statements);
+    // A refused statement changes nothing and the caller refreshes its list either way.
+    // The data module reports failures itself, all but those where another workstation
+    // got in the way, which are told here.
+    const TDataMod::WriteResult result = app::windows().DataMod->runChecked(m_statements);
+    if (result.refusal.kind == catalogrule::Kind::InUse) {
+        // A reference appeared after the checks above ran: the catalog refused the delete.
+        app::showMessage(i18n::term(326) + QStringLiteral("\n")
+                         + (m_kind == deltarget::Kind::Producer ? i18n::term(101)
+                                                               : refcheck::placeText(result.refusal.place)));
+    } else if (result.refusal) {
+        app::showMessage(catalogrule::messageFor(result.refusal));
+    }
     done(modal::kConfirm);
 }
 

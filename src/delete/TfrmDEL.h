@@ -44,5 +44,6 @@ private:
 
     // Prepared by the last showing, run by confirming.
     QStringList m_statements;
+    deltarget::Kind m_kind = deltarget::Kind::Material;
     bool m_deletePermitted = false;
 };

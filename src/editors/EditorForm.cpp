@@ -315,6 +315,7 @@ void EditorForm::FormShow()
         fillFromRow(target);
         const bool onRow = target.list && target.list->recordCount() > 0;
         m_key = onRow ? target.list->fieldInteger(target.keyColumn) : 0;
+        m_basis = basisOf(target);
     }
     setWindowTitle(caption + captionTail());
     eNAMEPropertiesChange();
@@ -542,7 +543,12 @@ void EditorForm::ftSaveClick()
     }
     // A refused statement has been reported by the runner; the list is put
     // back on the row either way, as the user last saw it.
-    dataModule().ZAPROS_SQL((m_new ? insertStatement() : updateStatement(m_key)).trimmed());
+    const QString statement = (m_new ? insertStatement() : updateStatement(m_key)).trimmed();
+    const TDataMod::WriteResult result = dataModule().runChecked({statement}, m_new ? nullptr : &m_basis);
+    if (result.refusal) {
+        refused(target, result.refusal);
+        return;
+    }
     afterSave(target, name);
 }
 

@@ -11,8 +11,13 @@
 //
 // The key of the row being edited is read when the editor is shown and kept:
 // whatever happens to the list while the editor is open (the picker's "new"
-// command shows the category again), the update goes to that row.
+// command shows the category again), the update goes to that row. So are the
+// values the user saw in it: the update writes only while the row still holds
+// them, so a change made meanwhile at another workstation is never overwritten
+// unseen (EditorConflicts.cpp).
 
+#include "data/CatalogRules.h"
+#include "data/RowBasis.h"
 #include "frames/DataGrid.h"
 
 #include <QDialog>
@@ -227,6 +232,17 @@ private:
     void selectValue(Group& group, qint64 value);
     void enterPressed(QLineEdit* box);
     void afterSave(const ListTarget& target, const QString& name);
+
+    // ---- when another workstation got in the way of a save (EditorConflicts.cpp) ----
+    // The values of the row as the list shows them, for the columns the editor writes.
+    RowBasis basisOf(const ListTarget& target) const;
+    // Nothing was written: tells the user what happened, keeps every entry, and makes the
+    // next save a deliberate one (it overwrites the other workstation's change, or adds the
+    // row again when it was deleted).
+    void refused(const ListTarget& target, const catalogrule::Refusal& refusal);
+    void showChangedRow(const ListTarget& target);
+    void offerAsNew();
+    QString shownValue(const ListTarget& target, const QString& listField) const;
     QLineEdit* makeBox(const FieldSpec& description);
     QLabel* makeLabel(const char* name);
     Field* fieldOf(const QLineEdit* box);
@@ -252,4 +268,5 @@ private:
     bool m_refocusName = true;
     bool m_new = true;
     qint64 m_key = 0;
+    RowBasis m_basis;
 };

@@ -362,7 +362,9 @@ private slots:
     void failingCheckRefuses()
     {
         h.seed(listedMaterial(5, 5));
-        h.seed({"alter table CONSOLE alter ID_MATERIAL to ID_MATERIAL_OLD"});
+        // The catalog's own triggers that read the column go first, so that it can be renamed.
+        h.seed({"drop trigger MATERIAL_BD_IN_USE", "drop trigger CONSOLE_BIU_REFERENCES",
+                "alter table CONSOLE alter ID_MATERIAL to ID_MATERIAL_OLD"});
         prog::state().currentCode = 5;
         h.focus("MaterialOneGrid", kId, 5);
         const QSet<QString> before = h.snapshot();

@@ -44,7 +44,9 @@ private:
 
 // One connection through the QIBASE driver, as SYSDBA with the password "ravenglow" and a
 // connection name of its own; closed and removed when it goes. Statements run in their own
-// transaction, committed at once, so what a test writes is what a later reader sees.
+// transaction, committed at once, so what a test writes is what a later reader sees. It loads
+// rows as they are: the catalog's own checks of references and names (db/shared-catalog.sql)
+// leave its statements alone, so a test can build any state an old catalog may be in.
 class CatalogConnection {
 public:
     // A file path (embedded engine) or "host[/port]:/path" (server).
