@@ -12,15 +12,19 @@
 #include "dialogs/TfrmExit.h"
 #include "dialogs/TfrmFB.h"
 #include "dialogs/TfrmMessageOK.h"
+#include "editors/TfrmDopMat.h"
 #include "editors/TfrmEditImpost.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditOtliv.h"
 #include "editors/TfrmEditPLZAP.h"
+#include "editors/TfrmEditPorog.h"
 #include "editors/TfrmEditPRZAP.h"
 #include "editors/TfrmEditRama.h"
+#include "editors/TfrmEditSetka.h"
 #include "editors/TfrmEditStvorka.h"
 #include "editors/TfrmEditUsilitel.h"
 #include "editors/TfrmEditZATRATI.h"
+#include "editors/TfrmEditZamok.h"
 #include "editors/TfrmListMat.h"
 #include "i18n/TfrmAllLanguage.h"
 #include "i18n/Terms.h"
@@ -130,6 +134,7 @@ bool Startup::run()
     // 7: the main window reads the settings; from here on the stored language counts.
     w.frmMain = m_objects->make<TfrmMain>();
     w.frmEditOtliv = m_objects->make<TfrmEditOtliv>();
+    w.frmEditSetka = m_objects->make<TfrmEditSetka>();
     w.frmEditZATRATI = m_objects->make<TfrmEditZATRATI>();
 
     // 8: language items by brand.
@@ -186,7 +191,10 @@ bool Startup::run()
         splash->setStep(splash->Label2, editing + i18n::term(20));
         w.frmEditPRZAP = m_objects->make<TfrmEditPRZAP>();
         splash->setStep(splash->Label2, editing + i18n::term(22));
+        w.frmEditPorog = m_objects->make<TfrmEditPorog>();
+        w.frmDopMat = m_objects->make<TfrmDopMat>();
         splash->setStep(splash->Label2, editing + i18n::term(14));
+        w.frmEditZamok = m_objects->make<TfrmEditZamok>();
         w.frmDEL = m_objects->make<TfrmDEL>();
         splash->setStep(splash->Label2, i18n::term(192) + QStringLiteral("..."));
     }
