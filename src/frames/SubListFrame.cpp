@@ -76,6 +76,16 @@ void SubListFrame::dockGroupRight(int width)
     row->addWidget(DBGrid1, 1);
     m_group->setFixedWidth(width);
     row->addWidget(m_group);
+    orderTabs();
+}
+
+void SubListFrame::orderTabs()
+{
+    QWidget* previous = DBGrid1;
+    for (const SubList& sub : m_subLists) {
+        setTabOrder(previous, sub.grid);
+        previous = sub.grid;
+    }
 }
 
 void SubListFrame::stackSubLists(const QList<int>& heights, const QSize& area)

@@ -64,6 +64,8 @@ protected:
     QWidget* subListArea() const { return m_area; }
     // A body with the main list at the left and the group box docked right.
     void dockGroupRight(int width);
+    // Tab goes from the main list through the sub-lists in their order (call once laid out).
+    void orderTabs();
     // Places the sub-lists when the area's size changes.
     virtual void arrangeSubLists(const QSize& area) = 0;
     // Gives every sub-list the height; the last takes what is left.

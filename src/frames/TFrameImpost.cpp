@@ -64,6 +64,7 @@ TFrameImpost::TFrameImpost(TfrmMain& main, QWidget* parent)
     band->addWidget(Panel16);
     column->addWidget(Panel30);
     column->addWidget(group(), 1);
+    orderTabs();
 }
 
 void TFrameImpost::arrangeSubLists(const QSize& area)

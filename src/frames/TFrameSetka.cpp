@@ -44,6 +44,7 @@ TFrameSetka::TFrameSetka(TfrmMain& main, QWidget* parent)
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->verticalScrollBar()->setTracking(true);
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus); // Tab goes to the lists themselves
     m_content = new QWidget;
     for (const SubList& sub : subLists())
         sub.grid->setParent(m_content);
