@@ -13,6 +13,7 @@
 #include "i18n/Terms.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +52,25 @@ SubListFrame::SubListFrame(TfrmMain& main, Description description, int category
         connect(grid, &DataGrid::viewDoubleClicked, this, [this, i] { subListDblClick(i); });
         connect(grid, &QWidget::customContextMenuRequested, this,
                 [this, grid](const QPoint& at) { popupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, &SubListFrame::markFocusedList);
+}
+
+void SubListFrame::markFocusedList()
+{
+    QList<DataGrid*> grids = {DBGrid1};
+    for (const SubList& sub : m_subLists)
+        grids << sub.grid;
+    if (!grids.contains(QApplication::focusWidget()))
+        return; // the focus is elsewhere (a dialog, another view): the marks stay
+    for (DataGrid* grid : grids) {
+        const QPalette base = QApplication::palette(grid);
+        QPalette marked = base;
+        if (!grid->hasFocus()) {
+            marked.setColor(QPalette::Highlight, base.color(QPalette::Midlight));
+            marked.setColor(QPalette::HighlightedText, base.color(QPalette::Text));
+        }
+        grid->setPalette(marked);
     }
 }
 

@@ -79,6 +79,8 @@ private:
     void afterDialog(int index, qint64 material);
     qint64 currentMaterial() const;
     void fitNameColumn(DataGrid* grid);
+    // The list the commands act on shows its row in the selection colour, the others in grey.
+    void markFocusedList();
 
     int m_categoryTerm;
     QGroupBox* m_group;

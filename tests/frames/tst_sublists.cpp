@@ -235,6 +235,9 @@ private slots:
         QCOMPARE(subGrid->dataSet()->displayLabel("NAME_MAT"), i18n::term(title));
         QCOMPARE(subGrid->dataSet()->displayLabel("KOLVO"), i18n::term(63));
         QCOMPARE(states(frame), QList<bool>(6, true));
+        // The list the commands act on is the one whose row shows in the selection colour.
+        QVERIFY(subGrid->palette().color(QPalette::Highlight) != frame->DBGrid1->palette().color(QPalette::Highlight));
+        QCOMPARE(subGrid->palette().color(QPalette::Highlight), QApplication::palette(subGrid).color(QPalette::Highlight));
 
         // Add hands over the kind, its candidates and its title; after Cancel
         // the main list stays on the material and the states are the sub-list's.
