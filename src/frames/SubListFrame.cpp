@@ -91,7 +91,7 @@ void SubListFrame::dockGroupRight(int width)
     auto* body = new QWidget(this);
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    row->setSpacing(4); // the group's caption keeps clear of the main list
     setBody(body);
     row->addWidget(DBGrid1, 1);
     m_group->setFixedWidth(width);
