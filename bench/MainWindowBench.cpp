@@ -1,5 +1,6 @@
 #include "MainWindowBench.h"
 #include "Measure.h"
+#include "SubListBench.h"
 
 #include "app/ProgramState.h"
 #include "app/TfrmMain.h"
@@ -99,6 +100,8 @@ void benchMainWindow(TDataMod& dataMod, int rows, const BenchReport& report)
         }
         report(QStringLiteral("WholeCatalogGrid%1").arg(all->recordCount()), median(ours), median(bare));
         report(QStringLiteral("GridScrollStep"), median(scrolls), 0);
+
+        benchMeshRowChange(main, dataMod, report);
         main.hide();
     }
     QDir::setCurrent(previous);

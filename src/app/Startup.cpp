@@ -15,18 +15,22 @@
 #include "dialogs/TfrmMessageOK.h"
 #include "dialogs/TfrmOptions.h"
 #include "dialogs/TfrmStart.h"
-#include "editors/TfrmEditDOPUSK.h"
 #include "editors/TfrmDiap_Otkr.h"
+#include "editors/TfrmDopMat.h"
+#include "editors/TfrmEditDOPUSK.h"
 #include "editors/TfrmEditFurnitura.h"
 #include "editors/TfrmEditImpost.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditOtliv.h"
 #include "editors/TfrmEditPLZAP.h"
+#include "editors/TfrmEditPorog.h"
 #include "editors/TfrmEditPRZAP.h"
 #include "editors/TfrmEditRama.h"
+#include "editors/TfrmEditSetka.h"
 #include "editors/TfrmEditStvorka.h"
 #include "editors/TfrmEditUsilitel.h"
 #include "editors/TfrmEditZATRATI.h"
+#include "editors/TfrmEditZamok.h"
 #include "editors/TfrmListMat.h"
 #include "i18n/TfrmAllLanguage.h"
 #include "i18n/Terms.h"
@@ -161,6 +165,7 @@ bool Startup::run()
     w.frmStart = m_objects->make<TfrmStart>();
     w.frmOptions = m_objects->make<TfrmOptions>();
     w.frmEditOtliv = m_objects->make<TfrmEditOtliv>();
+    w.frmEditSetka = m_objects->make<TfrmEditSetka>();
     w.frmEditZATRATI = m_objects->make<TfrmEditZATRATI>();
 
     // 8: language items by brand.
@@ -219,9 +224,12 @@ bool Startup::run()
         splash->setStep(splash->Label2, editing + i18n::term(20));
         w.frmEditPRZAP = m_objects->make<TfrmEditPRZAP>();
         splash->setStep(splash->Label2, editing + i18n::term(22));
+        w.frmEditPorog = m_objects->make<TfrmEditPorog>();
+        w.frmDopMat = m_objects->make<TfrmDopMat>();
         w.frmDiap_Otkr = m_objects->make<TfrmDiap_Otkr>();
         splash->setStep(splash->Label2, editing + i18n::term(14));
         w.frmEditFurnitura = m_objects->make<TfrmEditFurnitura>();
+        w.frmEditZamok = m_objects->make<TfrmEditZamok>();
         w.frmDEL = m_objects->make<TfrmDEL>();
         splash->setStep(splash->Label2, i18n::term(192) + QStringLiteral("..."));
     }

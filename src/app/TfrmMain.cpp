@@ -384,6 +384,7 @@ void TfrmMain::Otobragenie_Frame(int code)
                             + QStringLiteral(" order by name_mat;")).trimmed());
     }
     ListFrame* frame = view->frame(*this);
+    frame->applyTexts(); // the frame's own texts, such as the group caption of its sub-lists
     SetFrameButtonHints(frame->ADD, frame->EDIT, frame->DEL);
     ActivateFrameList(frame, frame->list(), frame->DBGrid1, frame->ADD, frame->EDIT, frame->DEL, frame->MenuItem1,
                       frame->MenuItem2, frame->MenuItem3, frame->Refresh1);

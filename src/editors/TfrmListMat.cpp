@@ -8,10 +8,8 @@
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/SqlText.h"
+#include "editors/EditorLookup.h"
 #include "editors/RequestText.h"
-#include "editors/TfrmEditFurnitura.h"
-#include "editors/TfrmEditOneGrid.h"
-#include "editors/TfrmEditUsilitel.h"
 #include "frames/DataGrid.h"
 #include "i18n/Terms.h"
 
@@ -27,23 +25,20 @@ namespace {
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 25;
 
-// The editor that makes a new material of a category, if there is one.
-QDialog* editorFor(int category)
+// The categories whose editor the picker's "new" command opens.
+bool offersNew(int category)
 {
     switch (category) {
     case 4:
-        return app::windows().frmEditUsilitel;
-    case 13:
-        return app::windows().frmEditFurnitura;
     case 5:
     case 6:
     case 10:
     case 16:
     case 17:
     case 20:
-        return app::windows().frmEditOneGrid;
+        return true;
     default:
-        return nullptr;
+        return false;
     }
 }
 
@@ -198,7 +193,7 @@ void TfrmListMat::FtSpeedButton3Click()
     const int code = state.currentCode;
     state.editorMode = QStringLiteral("new");
     state.currentCode = state.pickerCategory;
-    if (QDialog* editor = editorFor(state.pickerCategory))
+    if (QDialog* editor = offersNew(state.pickerCategory) ? editors::editorFor(state.pickerCategory) : nullptr)
         modal::showModal(*editor);
     state.editorMode = mode;
     state.currentCode = code;

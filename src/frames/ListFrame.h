@@ -36,7 +36,7 @@ public:
     ListFrame(TfrmMain& main, Description description, QWidget* parent = nullptr);
 
     // Binds the grid to the data module's list (the main window calls it once).
-    void attach(TDataMod& data);
+    virtual void attach(TDataMod& data);
     DataSet* list() const { return m_list; }
 
     QWidget* Panel1;

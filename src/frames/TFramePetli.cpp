@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "data/DataMod.h"
 #include "editors/TfrmEditOneGrid.h"
+#include "frames/DataGrid.h"
 
 namespace {
 
@@ -20,4 +21,14 @@ ListFrame::Description description()
 
 } // namespace
 
-TFramePetli::TFramePetli(TfrmMain& main, QWidget* parent) : ListFrame(main, description(), parent) {}
+TFramePetli::TFramePetli(TfrmMain& main, QWidget* parent)
+    : SubListFrame(main, description(), 15, "GroupBox23", {{"DBGrid2", &TDataMod::Material_Dop1, 31, 17, 7}}, parent)
+{
+    DBGrid2 = subLists()[0].grid;
+    dockGroupRight(265);
+}
+
+void TFramePetli::arrangeSubLists(const QSize& area)
+{
+    stackSubLists({}, area);
+}

@@ -1,10 +1,16 @@
 #pragma once
-// The hinge view: the hinge list; the screws attached to a hinge join it later.
+// The hinge view: the hinge list and, at its right, the screws that go with
+// the focused hinge.
 
-#include "frames/ListFrame.h"
+#include "frames/SubListFrame.h"
 
-class TFramePetli : public ListFrame {
+class TFramePetli : public SubListFrame {
     Q_OBJECT
 public:
     explicit TFramePetli(TfrmMain& main, QWidget* parent = nullptr);
+
+    DataGrid* DBGrid2; // screws (31)
+
+protected:
+    void arrangeSubLists(const QSize& area) override;
 };

@@ -17,6 +17,9 @@
 #include "editors/TfrmEditImpost.h"
 #include "editors/TfrmEditOneGrid.h"
 #include "editors/TfrmEditOtliv.h"
+#include "editors/TfrmEditPorog.h"
+#include "editors/TfrmEditSetka.h"
+#include "editors/TfrmEditZamok.h"
 #include "editors/TfrmEditPLZAP.h"
 #include "editors/TfrmEditPRZAP.h"
 #include "editors/TfrmEditRama.h"
@@ -115,6 +118,9 @@ private slots:
         makeWindow(&app::Windows::frmEditPLZAP);
         makeWindow(&app::Windows::frmEditOtliv);
         makeWindow(&app::Windows::frmEditZATRATI);
+        makeWindow(&app::Windows::frmEditZamok);
+        makeWindow(&app::Windows::frmEditSetka);
+        makeWindow(&app::Windows::frmEditPorog);
         makeWindow(&app::Windows::frmDEL);
         m_main->show();
         m_main->activateWindow();
@@ -194,6 +200,9 @@ private slots:
         QTest::newRow("reinforcement") << 4 << "frmEditUsilitel";
         QTest::newRow("screws") << 17 << "frmEditOneGrid";
         QTest::newRow("hinges") << 11 << "frmEditOneGrid";
+        QTest::newRow("locks") << 12 << "frmEditZamok";
+        QTest::newRow("insect mesh") << 15 << "frmEditSetka";
+        QTest::newRow("thresholds") << 22 << "frmEditPorog";
         QTest::newRow("glass fill") << 18 << "frmEditPRZAP";
         QTest::newRow("PVC fill") << 19 << "frmEditPLZAP";
         QTest::newRow("cost items") << 65 << "frmEditZATRATI";
@@ -221,18 +230,6 @@ private slots:
         QCOMPARE(edited.mode, QStringLiteral("edit"));
         QCOMPARE(doubleClicked.mode, QStringLiteral("edit"));
         QCOMPARE(prog::state().currentCode, code);
-    }
-
-    // Frames whose editor is still to come do nothing rather than pretend.
-    void framesWithoutAnEditorDoNothing()
-    {
-        for (int code : {12, 15, 22}) {
-            m_main->categoryClick(code);
-            ModalScript script;
-            front()->ADDClick();
-            front()->EDITClick();
-            QVERIFY(script.shown().isEmpty());
-        }
     }
 
     // Confirmed delete: the list starts again from its first row and the command
