@@ -47,24 +47,22 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (!m_window.property(kWantedFrame).isValid()) { // placed since, with its borders known
-            m_window.removeEventFilter(this);
-            deleteLater();
+        if (watched != &m_window
+            || (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize
+                && type != QEvent::WindowStateChange))
             return false;
-        }
-        if (watched == &m_window && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
-                                     || type == QEvent::WindowStateChange)) {
-            const QMargins borders = bordersOf(m_window);
-            if (!borders.isNull() && m_window.isVisible()
-                && !(m_window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                const QRect frame = m_window.property(kWantedFrame).toRect();
-                m_window.setProperty(kWantedFrame, QVariant());
-                m_window.removeEventFilter(this);
-                fit(m_window, frame, borders);
-                deleteLater();
-            }
-        }
-        return QObject::eventFilter(watched, event);
+        const QVariant wanted = m_window.property(kWantedFrame);
+        const QMargins borders = bordersOf(m_window);
+        if (wanted.isValid() && (borders.isNull() || !m_window.isVisible()
+                                 || (m_window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))))
+            return false; // not decorated yet, or not in its normal state
+        // Fitted now, or placed since with its borders known: done either way.
+        m_window.setProperty(kWantedFrame, QVariant());
+        m_window.removeEventFilter(this);
+        if (wanted.isValid())
+            fit(m_window, wanted.toRect(), borders);
+        deleteLater();
+        return false;
     }
 
 private:

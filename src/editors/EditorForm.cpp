@@ -14,8 +14,6 @@
 #include "editors/TfrmListMat.h"
 #include "i18n/Terms.h"
 
-#include <cmath>
-
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +22,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
+
+#include <cmath>
 
 namespace {
 
