@@ -152,9 +152,11 @@ bool Startup::run()
         state.language = 2;
     else if (prog::kBrand == 2)
         state.language = 1;
+    // The hourglass is the splash's own, not the application's: a window
+    // shown meanwhile (the fatal window) keeps its cursors, its link the hand.
+    splash->setCursor(Qt::WaitCursor);
     splash->show();
     splash->repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The data module's lists exist before the windows that show them; its
     // connection is made in its own step below.
@@ -240,7 +242,6 @@ bool Startup::run()
             fail(m_failure);
     }
 
-    QApplication::restoreOverrideCursor();
     if (state.startupFailed) {
         // 15: nothing of the program stays; the main window is never shown.
         m_objects.reset();
@@ -257,6 +258,7 @@ bool Startup::run()
     // 16: the splash stays its minimum time, then the main window runs.
     while (splash->isWaiting())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+    splash->setCursor(Qt::ArrowCursor);
     splash->hide();
     m_objects->splash.reset();
     w.frmMain->show();

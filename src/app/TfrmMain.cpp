@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/CategoryViews.h"
+#include "app/FramePlacement.h"
 #include "app/FrameTexts.h"
 #include "app/Help.h"
 #include "app/Messages.h"
@@ -75,9 +76,8 @@ QMenu* subMenu(QWidget* parent, const char* name)
 TfrmMain::TfrmMain(TDataMod* dataMod, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setMinimumSize(640, 480);
-    move(kDesignLeft, kDesignTop);
-    resize(kDesignWidth, kDesignHeight);
+    app::setMinimumFrameSize(*this, QSize(640, 480));
+    app::placeByFrame(*this, QRect(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight));
 
     createMenu();
 
@@ -253,7 +253,8 @@ void TfrmMain::FormCreate()
     state.programId = QLatin1String(prog::kProgramIdentifier);
 
     settings::Record initial;
-    initial.setPlacement(x(), y(), width(), height());
+    const QRect frame = app::framePlacement(*this);
+    initial.setPlacement(frame.x(), frame.y(), frame.width(), frame.height());
     initial.setWindowState(settings::kStateNormal);
     initial.setLanguage(state.language);
     initial.setUnits(prog::kMillimetres);
@@ -266,8 +267,8 @@ void TfrmMain::FormCreate()
         return;
     }
     const settings::Record& record = reading.record;
-    move(record.left(), record.top());
-    resize(record.width(), record.height());
+    // The record holds the outer frame, title bar and borders included.
+    app::placeByFrame(*this, QRect(record.left(), record.top(), record.width(), record.height()));
     if (record.windowState() == settings::kStateMinimised)
         setWindowState(Qt::WindowMinimized);
     else if (record.windowState() == settings::kStateMaximised)
@@ -338,8 +339,10 @@ void TfrmMain::writeSettingsAtExit()
     settings::Record record(state.settingsRecord);
     const Qt::WindowStates windowStates = windowState();
     // A minimised or maximised window keeps the normal placement it had.
-    if (!(windowStates & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        record.setPlacement(x(), y(), width(), height());
+    if (!(windowStates & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect frame = app::framePlacement(*this);
+        record.setPlacement(frame.x(), frame.y(), frame.width(), frame.height());
+    }
     if (state.units == prog::kMillimetres || state.units == prog::kInches)
         record.setUnits(state.units);
     record.setWindowState(windowStates & Qt::WindowMinimized   ? settings::kStateMinimised

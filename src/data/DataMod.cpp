@@ -182,19 +182,19 @@ bool TDataMod::isConnected() const
     return QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-bool TDataMod::nameMayBeUsed(const QString& table, const QString& keyColumn, const QString& nameColumn,
-                             const QString& name, qint64 ownKey)
+TDataMod::NameUse TDataMod::nameUse(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                                    const QString& name, qint64 ownKey)
 {
     PROVERKA_UNQ->close();
     PROVERKA_UNQ->setStatement((QStringLiteral("select ") + keyColumn + QStringLiteral(" as UNIK_ID from ") + table
                                 + QStringLiteral(" where ") + nameColumn + QStringLiteral("=") + sql::literal(name)
                                 + QStringLiteral(" order by ") + keyColumn + QStringLiteral(";")).trimmed());
     if (!PROVERKA_UNQ->open())
-        return false; // the user was told why; a name that cannot be checked is not taken as free
+        return NameUse::Unchecked;
     if (PROVERKA_UNQ->recordCount() == 0)
-        return true;
+        return NameUse::Free;
     PROVERKA_UNQ->setCurrentRow(0);
-    return PROVERKA_UNQ->fieldInteger(QStringLiteral("UNIK_ID")) == ownKey;
+    return PROVERKA_UNQ->fieldInteger(QStringLiteral("UNIK_ID")) == ownKey ? NameUse::Free : NameUse::Taken;
 }
 
 int TDataMod::GetDataSetID(const QString&, const QString&)

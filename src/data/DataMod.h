@@ -60,11 +60,18 @@ public:
     // the statement fails or returns no row. Read in its own short transaction.
     QVariant singleValue(const QString& statement);
 
-    // True when the name may be used: no row of the table carries it, or the
-    // first row with it (smallest key) is the row with the own key. The
-    // database's own equality on the name column decides.
+    // Free when no row of the table carries the name, or the first row with it
+    // (smallest key) is the row with the own key; the database's own equality
+    // on the name column decides. Unchecked when the query failed (the user was
+    // told why): such a name is neither free nor known to be taken.
+    enum class NameUse { Free, Taken, Unchecked };
+    NameUse nameUse(const QString& table, const QString& keyColumn, const QString& nameColumn, const QString& name,
+                    qint64 ownKey);
     bool nameMayBeUsed(const QString& table, const QString& keyColumn, const QString& nameColumn,
-                       const QString& name, qint64 ownKey);
+                       const QString& name, qint64 ownKey)
+    {
+        return nameUse(table, keyColumn, nameColumn, name, ownKey) == NameUse::Free;
+    }
 
     // Every insert sends key 0; the database gives the real key.
     static int GetDataSetID(const QString& keyColumn, const QString& table);

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kMargin = 12;
@@ -173,8 +175,7 @@ QLineEdit* EditorForm::addReference(QLabel*& label, TFtSpeedButton*& picker, con
     return box;
 }
 
-QGroupBox* EditorForm::addGroup(const char* name, Caption caption, const char* column, Unknown unknown,
-                                Qt::Orientation orientation)
+QGroupBox* EditorForm::addGroup(const char* name, Caption caption, const char* column, Qt::Orientation orientation)
 {
     auto* box = new QGroupBox(this);
     box->setObjectName(QLatin1String(name));
@@ -186,7 +187,7 @@ QGroupBox* EditorForm::addGroup(const char* name, Caption caption, const char* c
     if (orientation == Qt::Horizontal)
         buttons->addStretch(1);
     m_grid->addWidget(box, m_rows++, 0, 1, 3);
-    Group group{box, std::move(caption), QLatin1String(column), unknown, inner, buttons, nullptr, {}, nullptr};
+    Group group{box, std::move(caption), QLatin1String(column), inner, buttons, nullptr, {}, nullptr};
     m_groups.append(group);
     return box;
 }
@@ -212,7 +213,7 @@ QRadioButton* EditorForm::addRadio(QGroupBox* group, const char* name, Caption c
 
 void EditorForm::addCurrency()
 {
-    gbValuta = addGroup("gbValuta", termCaption(135), "TYPE_VALUTA", Unknown::Keep);
+    gbValuta = addGroup("gbValuta", termCaption(135), "TYPE_VALUTA");
     rbUSD = addRadio(gbValuta, "rbUSD", fixedCaption(QStringLiteral("USD")), 1, true);
     rbEuro = addRadio(gbValuta, "rbEuro", fixedCaption(QStringLiteral("Euro")), 2);
 }
@@ -303,6 +304,7 @@ void EditorForm::FormShow()
     arrange();
     m_new = prog::state().editorMode != QLatin1String("edit");
     const ListTarget target = listTarget();
+    resolveNumberColumns(target.table);
     QString caption;
     if (m_new) {
         controls::applyLook(*ftSave, controls::kSkyBlue, controls::kNavy);
@@ -428,25 +430,52 @@ void EditorForm::selectValue(Group& group, qint64 value)
             return;
         }
     }
-    if (group.unknown == Unknown::Default)
-        group.defaultButton->setChecked(true);
+    group.defaultButton->setChecked(true);
 }
 
 // ---- validation ----
 
-bool EditorForm::passes(const Field& field) const
+void EditorForm::resolveNumberColumns(const QString& table)
+{
+    // Per showing: the shared editor's table follows the category it shows.
+    for (Field& field : m_fields) {
+        field.number = catalog::numberColumn(table, field.column);
+        // A whole number with no known column still has to fit an INTEGER.
+        if (!field.number && field.kind == Kind::Whole)
+            field.number = catalog::NumberColumn{catalog::NumberColumn::Type::Integer};
+    }
+}
+
+EditorForm::Verdict EditorForm::judge(const Field& field) const
 {
     const QString text = field.box->text();
+    std::optional<double> value;
     switch (field.kind) {
     case Kind::Name:
     case Kind::Reference:
-        return !text.trimmed().isEmpty();
+        return text.trimmed().isEmpty() ? Verdict::Missing : Verdict::Fits;
     case Kind::Whole:
-        return editors::parseWhole(text).has_value();
+        if (const std::optional<qint64> whole = editors::parseWhole(text))
+            value = double(*whole);
+        break;
     case Kind::Decimal:
-        return editors::parseDecimal(text).has_value();
+        value = editors::parseDecimal(text);
+        break;
     }
-    return false;
+    if (!value)
+        return Verdict::Missing;
+    return !field.number || field.number->holds(*value) ? Verdict::Fits : Verdict::OutOfRange;
+}
+
+QString EditorForm::limitText(const Field& field) const
+{
+    const catalog::NumberColumn& column = *field.number;
+    if (column.type != catalog::NumberColumn::Type::Numeric)
+        return i18n::term(300).arg(column.minimum()).arg(column.maximum());
+    const double value = editors::parseDecimal(field.box->text()).value_or(0.0);
+    if (std::fabs(value) >= std::pow(10.0, column.integerDigits()))
+        return i18n::term(302).arg(column.integerDigits());
+    return i18n::term(301).arg(column.scale);
 }
 
 void EditorForm::eNAMEPropertiesChange()
@@ -454,9 +483,14 @@ void EditorForm::eNAMEPropertiesChange()
     QString message;
     for (const Check& check : m_checks) {
         const Field* field = fieldOf(check.box);
-        if (field && !field->box->isHidden() && !passes(*field))
+        if (!field || field->box->isHidden())
+            continue;
+        const Verdict verdict = judge(*field);
+        if (verdict != Verdict::Fits)
             message = editors::requestText(49, (check.prefixTerm < 0 ? QString() : i18n::term(check.prefixTerm) + QStringLiteral(", "))
                                                    + fieldCaption(check.term, check.unit));
+        if (verdict == Verdict::OutOfRange)
+            message += QLatin1Char(' ') + limitText(*field);
     }
     const bool valid = message.isEmpty();
     if (!valid)
@@ -535,21 +569,36 @@ void EditorForm::ftSaveClick()
         return;
     const ListTarget target = listTarget();
     const QString name = m_nameBox->text().trimmed();
-    if (!dataModule().nameMayBeUsed(target.table, target.keyColumn, target.nameColumn, name, m_new ? 0 : m_key)) {
-        app::showMessage(i18n::term(73));
-        if (m_refocusName)
-            m_nameBox->setFocus();
-        return;
-    }
-    // A refused statement has been reported by the runner; the list is put
-    // back on the row either way, as the user last saw it.
-    const QString statement = (m_new ? insertStatement() : updateStatement(m_key)).trimmed();
-    const TDataMod::WriteResult result = dataModule().runChecked({statement}, m_new ? nullptr : &m_basis);
-    if (result.refusal) {
-        refused(target, result.refusal);
+    if (!writeChange(target, name)) {
+        // Nothing was written, and the user has been told why. The editor
+        // stays open with everything typed, so that it can be corrected and
+        // saved again; the key of the edited row is still the one it opened with.
         return;
     }
     afterSave(target, name);
+}
+
+bool EditorForm::writeChange(const ListTarget& target, const QString& name)
+{
+    switch (dataModule().nameUse(target.table, target.keyColumn, target.nameColumn, name, m_new ? 0 : m_key)) {
+    case TDataMod::NameUse::Free:
+        break;
+    case TDataMod::NameUse::Taken:
+        app::showMessage(i18n::term(73));
+        if (m_refocusName)
+            m_nameBox->setFocus();
+        return false;
+    case TDataMod::NameUse::Unchecked:
+        return false; // the runner showed why the check could not run; that is the reason, not a taken name
+    }
+    // A statement the database refuses is reported by the runner. A refusal
+    // because another workstation got in the way is told here, with what it
+    // changed; either way nothing was written and the typing stays.
+    const QString statement = (m_new ? insertStatement() : updateStatement(m_key)).trimmed();
+    const TDataMod::WriteResult result = dataModule().runChecked({statement}, m_new ? nullptr : &m_basis);
+    if (result.refusal)
+        refused(target, result.refusal);
+    return result.saved;
 }
 
 void EditorForm::afterSave(const ListTarget& target, const QString& name)

@@ -17,6 +17,7 @@
 // unseen (EditorConflicts.cpp).
 
 #include "data/CatalogRules.h"
+#include "data/NumberColumns.h"
 #include "data/RowBasis.h"
 #include "frames/DataGrid.h"
 
@@ -25,6 +26,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BoxArea;
 class DataSet;
@@ -42,8 +44,8 @@ class EditorForm : public QDialog {
 public:
     enum class Kind {
         Name,      // valid when not empty after trimming; written as a quoted literal
-        Whole,     // valid when it is a whole number; written from the parsed value
-        Decimal,   // valid when it is a number in the user's locale; written with a point
+        Whole,     // valid when it is a whole number its column holds; written from the parsed value
+        Decimal,   // valid when it is a number in the user's locale that its column holds; written with a point
         Reference, // a read-only box filled by a picker; written as the picked material's id
     };
     // Whether a label (or a prompt) ends with ", " and the length unit of the unit system.
@@ -60,9 +62,13 @@ public:
     // Validation, run on every change of every box: each failing check in
     // the editor's order replaces the prompt, so the last one is shown; the
     // prompt is visible and saving disabled exactly when a check failed.
+    // A number must also fit the column its box fills (the catalog's type of
+    // that column in the editor's table): the prompt then says what fits.
     // Nothing else enables or disables ftSave.
     void eNAMEPropertiesChange();
-    // Save (also Enter in the last box of the chain); does nothing while the prompt is shown.
+    // Save (also Enter in the last box of the chain); does nothing while the
+    // prompt is shown. When nothing could be written the editor stays open
+    // with everything the user typed (see writeChange()).
     void ftSaveClick();
     void ftCancelClick();
 
@@ -129,7 +135,8 @@ protected:
         const char* label;
         int term;            // label text
         Kind kind;
-        const char* column;  // the list column the box is filled from in "edit"; a Name box uses the list's name column
+        const char* column;  // the column the box fills and is filled from in "edit" (its type limits a number);
+                             // a Name box uses the list's name column
         Unit unit = Unit::None;
         int maxLength = 0;   // 0: no limit
     };
@@ -143,11 +150,12 @@ protected:
     using Caption = std::function<QString()>;
     static Caption termCaption(int term);
     static Caption fixedCaption(const QString& text);
-    enum class Unknown { Keep, Default }; // a stored value no button stands for
 
     QLineEdit* addField(QLabel*& label, const FieldSpec& description, QGroupBox* inside = nullptr);
     QLineEdit* addReference(QLabel*& label, TFtSpeedButton*& picker, const FieldSpec& description, const PickerSpec& pickerSpec);
-    QGroupBox* addGroup(const char* name, Caption caption, const char* column, Unknown unknown,
+    // A stored value no button of the group stands for selects the group's
+    // default, as a new row has it: never what the previous showing left.
+    QGroupBox* addGroup(const char* name, Caption caption, const char* column,
                         Qt::Orientation orientation = Qt::Horizontal);
     QRadioButton* addRadio(QGroupBox* group, const char* name, Caption caption, int value, bool isDefault = false);
     void addCurrency();
@@ -207,6 +215,7 @@ private:
         TFtSpeedButton* picker = nullptr;
         PickerSpec pickerSpec{};
         qint64 referenceId = 0;
+        std::optional<catalog::NumberColumn> number{}; // Whole, Decimal: the type of its column
     };
     struct Choice {
         QRadioButton* button;
@@ -217,7 +226,6 @@ private:
         QGroupBox* box;
         Caption caption;
         QString column;
-        Unknown unknown;
         QBoxLayout* inner;   // the group's column: its buttons, then its fields
         QBoxLayout* buttons;
         QGridLayout* fields = nullptr; // boxes placed inside the group
@@ -231,6 +239,8 @@ private:
     void fillFromRow(const ListTarget& target);
     void selectValue(Group& group, qint64 value);
     void enterPressed(QLineEdit* box);
+    void resolveNumberColumns(const QString& table);
+    bool writeChange(const ListTarget& target, const QString& name);
     void afterSave(const ListTarget& target, const QString& name);
 
     // ---- when another workstation got in the way of a save (EditorConflicts.cpp) ----
@@ -249,7 +259,9 @@ private:
     const Field* fieldOf(const QLineEdit* box) const;
     const Field* fieldOf(const QString& column) const;
     const Group* groupOf(const QGroupBox* box) const;
-    bool passes(const Field& field) const;
+    enum class Verdict { Fits, Missing, OutOfRange };
+    Verdict judge(const Field& field) const;
+    QString limitText(const Field& field) const;
     QString unitSuffix() const;
     QString fieldCaption(int term, Unit unit) const;
 

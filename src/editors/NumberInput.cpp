@@ -17,10 +17,10 @@ std::optional<double> parseDecimal(const QString& text)
     return value;
 }
 
-std::optional<int> parseWhole(const QString& text)
+std::optional<qint64> parseWhole(const QString& text)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
     if (!ok)
         return std::nullopt;
     return value;

@@ -15,7 +15,8 @@ namespace editors {
 std::optional<double> parseDecimal(const QString& text);
 
 // The whole number in the text (trimmed), or nothing when it is not one.
-std::optional<int> parseWhole(const QString& text);
+// Its column decides how large it may be; this only reads it.
+std::optional<qint64> parseWhole(const QString& text);
 
 // A stored decimal as the user would type it: the locale's separator, no
 // group separators, as few places as keep the value.

@@ -13,7 +13,7 @@ TfrmEditOtliv::TfrmEditOtliv(QWidget* parent)
     eSEBEST = addField(Label6, {"eSEBEST", "Label6", 33, Kind::Decimal, "SEBEST"});
     eSTOIM = addField(Label7, {"eSTOIM", "Label7", 34, Kind::Decimal, "STOIM"});
     GB1 = addGroup("GB1", [] { return i18n::term(235) + QLatin1Char(' ') + i18n::term(33) + QLatin1Char('/') + i18n::term(34); },
-                   "ID_SHURUP", Unknown::Default);
+                   "ID_SHURUP");
     rbMKVA = addRadio(GB1, "rbMKVA", termCaption(236), 5, true);
     rbMP = addRadio(GB1, "rbMP", termCaption(237), 6);
     addCurrency();

@@ -15,7 +15,7 @@ TfrmEditStvorka::TfrmEditStvorka(QWidget* parent) : ProfileEditor(QStringLiteral
     addPartsAndScrews();
     addAllowances();
     // Any stored type but 2 is an inner sash.
-    gbType = addGroup("gbType", termCaption(266), "ID_SHTAPIK", Unknown::Default);
+    gbType = addGroup("gbType", termCaption(266), "ID_SHTAPIK");
     rbInner = addRadio(gbType, "rbInner", termCaption(267), 1, true);
     rbOuter = addRadio(gbType, "rbOuter", termCaption(268), 2);
     addPrices();

@@ -13,10 +13,10 @@ TfrmEditZATRATI::TfrmEditZATRATI(QWidget* parent)
     : EditorForm(QStringLiteral("frmEditZATRATI"), QStringLiteral("Label2"), parent)
 {
     eNAME = addField(Label1, {"eNAME", "Label1", 58, Kind::Name, "NAME_MAT", Unit::None, 70});
-    GB1 = addGroup("GB1", termCaption(257), "ID_PROIZVODIT_OTKR", Unknown::Keep, Qt::Vertical);
+    GB1 = addGroup("GB1", termCaption(257), "ID_PROIZVODIT_OTKR", Qt::Vertical);
     RB1 = addRadio(GB1, "RB1", termCaption(258), 1);
     RB2 = addRadio(GB1, "RB2", termCaption(259), 2, true);
-    GB2 = addGroup("GB2", termCaption(256), "ID_USILITEL", Unknown::Keep, Qt::Vertical);
+    GB2 = addGroup("GB2", termCaption(256), "ID_USILITEL", Qt::Vertical);
     RB3 = addRadio(GB2, "RB3", [] { return i18n::term(179) + QStringLiteral(" $"); }, 1, true);
     RB4 = addRadio(GB2, "RB4", termCaption(255), 2);
     RB4->setEnabled(false);

@@ -48,7 +48,7 @@ TfrmListMat::TfrmListMat(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmListMat"));
-    resize(420, 480);
+    setFixedSize(420, 480); // a fixed border: the window cannot be resized
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

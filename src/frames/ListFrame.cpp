@@ -93,6 +93,8 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     connect(Refresh1, &QAction::triggered, this, &ListFrame::Refresh1Click);
     connect(DBGrid1, &DataGrid::entered, this, &ListFrame::DBGrid1Enter);
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &ListFrame::DBGrid1DBTableView1CellDblClick);
+    // Enter acts on the focused row as F2 does (through the same button check).
+    connect(DBGrid1, &DataGrid::returnPressed, this, &ListFrame::MenuItem2Click);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu->popup(DBGrid1->viewport()->mapToGlobal(at)); });
 }

@@ -2,6 +2,7 @@
 // A category view with one main list: a toolbar with add, edit and delete, the
 // read-only grid of the category's data set and a popup menu with the same
 // commands (Insert, F2, Delete) plus a hidden refresh reached through F5.
+// Enter on a row of the list edits it, as F2 does.
 //
 // Every command first asks its own toolbar button: a disabled button means the
 // command does nothing, whether it came from the button, a popup item, a

@@ -4,6 +4,7 @@
 
 #include "ModalScript.h"
 
+#include "app/FramePlacement.h"
 #include "app/ProgramState.h"
 #include "app/Settings.h"
 #include "app/TfrmMain.h"
@@ -271,8 +272,7 @@ private slots:
         app::windows().frmExit = &exit;
         {
             TfrmMain window;
-            window.move(50, 60);
-            window.resize(800, 620);
+            app::placeByFrame(window, QRect(50, 60, 800, 620));
             window.show();
             if (state == 1)
                 window.setWindowState(Qt::WindowMinimized);
@@ -303,7 +303,32 @@ private slots:
         QCOMPARE(int(prog::state().language), 5);
         QCOMPARE(int(prog::state().units), 2);
         next.setWindowState(Qt::WindowNoState);
-        QCOMPARE(QRect(next.pos(), next.size()), expected);
+        next.show();
+        QCOMPARE(next.frameGeometry(), expected);
+    }
+
+    // The placement is the window's outer frame, title bar and borders
+    // included, as existing settings files hold it: a window stored at
+    // 900 x 700 opens 900 x 700 on screen, not larger by its frame, and is
+    // stored back as it was.
+    void placementIsTheOuterFrame()
+    {
+        TfrmExit exit;
+        app::windows().frmExit = &exit;
+        writeFile(recordOf(30, 40, 900, 700, 0, 1, 1, 0).bytes());
+        {
+            TfrmMain window;
+            window.show();
+            QVERIFY2(window.geometry() != window.frameGeometry(), "the platform gives windows no frame");
+            QCOMPARE(window.frameGeometry(), QRect(30, 40, 900, 700));
+            // Never smaller than 640 x 480, frame included.
+            QCOMPARE(window.minimumSize() + (window.frameGeometry().size() - window.size()), QSize(640, 480));
+            ModalScript script;
+            script.answer(modal::kConfirm);
+            QVERIFY(window.close());
+        }
+        const settings::Record stored(fileBytes());
+        QCOMPARE(QRect(stored.left(), stored.top(), stored.width(), stored.height()), QRect(30, 40, 900, 700));
     }
 
     void exitAnswersDecideAboutTheFile_data()

@@ -19,7 +19,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -50,9 +52,12 @@ private slots:
         options.minimumSplashMilliseconds = 0;
         options.databaseName = m_folder.filePath("nowhere/TARVENIXBR.FDB");
         QString caption, text, button;
+        bool hourglassOverAll = true;
         ModalScript script;
         script.then([&](QDialog& window) {
             auto& fatal = static_cast<TfrmFB&>(window);
+            // No start-up hourglass over the fatal window: its link shows the hand.
+            hourglassOverAll = QGuiApplication::overrideCursor() != nullptr;
             caption = fatal.windowTitle();
             text = fatal.Label1->text();
             button = fatal.FtSpeedButton1->Caption();
@@ -61,6 +66,7 @@ private slots:
         Startup startup(options);
         QVERIFY(!startup.run());
         QCOMPARE(script.shown(), QStringList{"frmFB"});
+        QVERIFY(!hourglassOverAll);
         QCOMPARE(caption, i18n::term(60));
         QCOMPARE(text, i18n::term(198));
         QCOMPARE(button, i18n::term(51));
@@ -80,14 +86,28 @@ private slots:
         QVERIFY(QFile::copy(catalog.path(), m_folder.filePath("data/TARVENIXBR.FDB")));
 
         StartupOptions options;
-        options.minimumSplashMilliseconds = 300;
+        options.minimumSplashMilliseconds = 1500;
         ModalScript script; // no window may ask anything
+        // The splash's cursor each time events are processed while it is shown.
+        QSet<int> splashCursors;
+        QTimer sample;
+        sample.setInterval(0);
+        connect(&sample, &QTimer::timeout, [&splashCursors] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == "Splash" && widget->isVisible())
+                    splashCursors << int(widget->cursor().shape());
+            }
+        });
+        sample.start();
         QElapsedTimer clock;
         clock.start();
         {
             Startup startup(options);
             QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
-            QVERIFY(clock.elapsed() >= 300);
+            sample.stop();
+            QVERIFY(clock.elapsed() >= 1500);
+            // The hourglass stays on the splash for all of its minimum time.
+            QCOMPARE(splashCursors, QSet<int>{int(Qt::WaitCursor)});
             const app::Windows& w = app::windows();
             QVERIFY(w.frmMain && w.DataMod && w.frmFB && w.frmMessageOK && w.frmExit && w.frmEditRama
                     && w.frmEditUsilitel && w.frmListMat && w.frmDEL && w.frmAllLanguage);

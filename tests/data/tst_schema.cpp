@@ -3,6 +3,7 @@
 
 #include "CatalogFixture.h"
 #include "data/DataMod.h"
+#include "data/NumberColumns.h"
 
 #include <QSet>
 #include <QTest>
@@ -80,7 +81,26 @@ private slots:
         QVERIFY2(catalog.isValid(), qPrintable(catalog.errorString()));
         CatalogConnection db(catalog.path());
         QVERIFY2(db.isOpen(), qPrintable(db.errorString()));
-        QCOMPARE(columnsOf(db, table), columns);
+        const QStringList inCatalog = columnsOf(db, table);
+        QCOMPARE(inCatalog, columns);
+
+        // The program's table of number columns, which limits what the editors
+        // accept, knows every number column with the catalog's own type.
+        QStringList known;
+        for (const QString& column : inCatalog) {
+            const QString name = column.section(' ', 0, 0);
+            if (const auto number = catalog::numberColumn(table, name)) {
+                using Type = catalog::NumberColumn::Type;
+                known << name + ' '
+                        + (number->type == Type::SmallInt  ? QStringLiteral("SMALLINT")
+                           : number->type == Type::Integer ? QStringLiteral("INTEGER")
+                                                           : QString("NUMERIC(%1,%2)").arg(number->precision).arg(number->scale));
+            } else {
+                known << column; // texts: not a number column
+                QVERIFY2(column.contains("CHAR("), qPrintable(column));
+            }
+        }
+        QCOMPARE(known, inCatalog);
     }
 
     void emptyCatalogHasTheConsolePositions()

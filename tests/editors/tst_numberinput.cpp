@@ -57,22 +57,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("value");
-        QTest::newRow("plain") << "60" << true << 60;
-        QTest::newRow("blanks and sign") << " -3 " << true << -3;
-        QTest::newRow("leading zeros") << "007" << true << 7;
-        QTest::newRow("decimal") << "1.5" << false << 0;
-        QTest::newRow("decimal comma") << "12,5" << false << 0;
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("beyond an integer") << "3000000000" << false << 0;
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << "60" << true << qint64(60);
+        QTest::newRow("blanks and sign") << " -3 " << true << qint64(-3);
+        QTest::newRow("leading zeros") << "007" << true << qint64(7);
+        QTest::newRow("decimal") << "1.5" << false << qint64(0);
+        QTest::newRow("decimal comma") << "12,5" << false << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        // Read whole, so that its column can say it is too large.
+        QTest::newRow("beyond an integer") << "3000000000" << true << qint64(3000000000);
+        QTest::newRow("beyond any number") << "99999999999999999999" << false << qint64(0);
     }
 
     void wholes()
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QFETCH(int, value);
-        const std::optional<int> parsed = parseWhole(text);
+        QFETCH(qint64, value);
+        const std::optional<qint64> parsed = parseWhole(text);
         QCOMPARE(parsed.has_value(), valid);
         if (valid)
             QCOMPARE(*parsed, value);

@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(prog::state().pickedMaterial, chosen ? 304 : -1);
     }
 
+    // The picker's border is fixed: the window cannot be made larger or smaller.
+    void fixedBorder()
+    {
+        QSize minimum, maximum, size;
+        ModalScript script;
+        script.then([&](QDialog& w) {
+            minimum = w.minimumSize();
+            maximum = w.maximumSize();
+            size = w.size();
+            return modal::kCancel;
+        });
+        h->picker->chooseFromCategory(17, 7);
+        QCOMPARE(minimum, size);
+        QCOMPARE(maximum, size);
+    }
+
     void emptyListGivesKeyZero()
     {
         ModalScript script;

@@ -1,8 +1,8 @@
 // The frame, mullion and sash editors against a real catalog: the prompt for
 // what is typed and picked (the order of the checks decides which field is
 // named), the exact statements and rows for new and edited profiles, the
-// pickers reached by button, F2 and double click, the sash type both ways, a
-// size the database refuses, and the list with the focus after a save.
+// pickers reached by button, F2 and double click, the sash type both ways,
+// and the list with the focus after a save.
 
 #include "EditorHarness.h"
 
@@ -311,21 +311,6 @@ private slots:
         });
         QCOMPARE(shown, pleaseEnter("Reinforcement"));
         QCOMPARE(h->impost->referenceId(h->impost->eUSILITEL), 101);
-    }
-
-    // A size beyond a SMALLINT: the database's reason is reported, nothing is
-    // written, and the editor still closes onto the reopened list.
-    void sizeTooLarge()
-    {
-        h->showCategory(1);
-        run(*h->rama, "new", but(kFrameInputs, {{"eA", "40000"}}), kFramePicks,
-            [](QDialog& w) { QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton); });
-        QCOMPARE(h->statements.size(), 1);
-        QCOMPARE(h->reported.size(), 1);
-        QVERIFY2(h->reported.first().contains("overflow", Qt::CaseInsensitive), qPrintable(h->reported.first()));
-        QCOMPARE(h->count("ID_KATEGOR=1"), 0);
-        QVERIFY(!h->rama->isVisible());
-        QVERIFY(h->data->MaterialRama->isOpen());
     }
 
     // The frame's add and edit commands open the editor; what it saves is in

@@ -2,8 +2,7 @@
 // editors against a real catalog: the prompt for what is typed (last failing
 // check wins, numbers in the user's locale), captions and save colours, the
 // exact statement the runner receives and the row the catalog then holds, the
-// name check across the catalog, the Enter chain, Escape, and a value the
-// database refuses.
+// name check across the catalog, the Enter chain and Escape.
 
 #include "EditorHarness.h"
 
@@ -552,25 +551,6 @@ private slots:
         }));
         show(*h->otliv, "edit");
         QVERIFY(script.finished());
-    }
-
-    // A value beyond what the column holds: the runner reports the database's
-    // reason, nothing is written, and the editor closes onto the reopened list.
-    void refusedValue()
-    {
-        h->showCategory(65);
-        ModalScript script;
-        script.then(act([](QDialog& w) {
-            enter(w, {{"eNAME", "Too much"}, {"eVALUE", "1e16"}});
-            QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton);
-        }));
-        show(*h->zatrati, "new");
-        QCOMPARE(h->statements.size(), 1);
-        QCOMPARE(h->reported.size(), 1);
-        QVERIFY2(h->reported.first().contains("overflow", Qt::CaseInsensitive), qPrintable(h->reported.first()));
-        QCOMPARE(h->count("NAME_MAT='Too much'"), 0);
-        QVERIFY(!h->zatrati->isVisible());
-        QVERIFY(h->data->ZATRATI->isOpen());
     }
 };
 

@@ -167,7 +167,7 @@ private slots:
         QVERIFY(!shown->MenuItem2->isEnabled());
     }
 
-    // Insert, F2 and Delete on an empty list: only Insert opens a window.
+    // Insert, F2, Enter and Delete on an empty list: only Insert opens a window.
     void disabledCommandsDoNothing()
     {
         m_main->categoryClick(20);
@@ -176,6 +176,7 @@ private slots:
         Seen seen;
         script.then(record(seen, modal::kCancel));
         QTest::keyClick(shown->DBGrid1, Qt::Key_F2);
+        QTest::keyClick(shown->DBGrid1, Qt::Key_Return);
         QTest::keyClick(shown->DBGrid1, Qt::Key_Delete);
         shown->EDITClick();
         shown->DELClick();
@@ -215,19 +216,24 @@ private slots:
         QFETCH(QString, editor);
         m_main->categoryClick(code);
         ListFrame* shown = front();
-        Seen added, edited, doubleClicked;
+        Seen added, edited, entered, doubleClicked;
         ModalScript script;
         script.then(record(added, modal::kCancel))
             .then(record(edited, modal::kCancel))
+            .then(record(entered, modal::kCancel))
             .then(record(doubleClicked, modal::kCancel));
         QTest::keyClick(shown->DBGrid1, Qt::Key_Insert);
         QTest::keyClick(shown->DBGrid1, Qt::Key_F2);
+        // Enter on the focused row edits it, as F2 does.
+        QTest::keyClick(shown->DBGrid1, Qt::Key_Return);
         const QRect firstRow = shown->DBGrid1->visualRect(shown->DBGrid1->model()->index(0, 0));
         QTest::mouseDClick(shown->DBGrid1->viewport(), Qt::LeftButton, {}, firstRow.center());
         QCOMPARE(added.window, editor);
         QCOMPARE(added.mode, QStringLiteral("new"));
         QCOMPARE(edited.window, editor);
         QCOMPARE(edited.mode, QStringLiteral("edit"));
+        QCOMPARE(entered.window, editor);
+        QCOMPARE(entered.mode, QStringLiteral("edit"));
         QCOMPARE(doubleClicked.mode, QStringLiteral("edit"));
         QCOMPARE(prog::state().currentCode, code);
     }
