@@ -1,10 +1,12 @@
 #include "app/TfrmMain.h"
 
+#include "app/CatalogStatus.h"
 #include "app/CategoryViews.h"
 #include "app/Messages.h"
 #include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/Settings.h"
+#include "app/ViewMemory.h"
 #include "app/Windows.h"
 #include "controls/ButtonLooks.h"
 #include "controls/ftPnl.h"
@@ -13,6 +15,7 @@
 #include "data/DataSet.h"
 #include "data/SqlText.h"
 #include "dialogs/TfrmExit.h"
+#include "finding/Finder.h"
 #include "frames/DataGrid.h"
 #include "frames/TFrameConsole.h"
 #include "frames/TFrameFurnitura.h"
@@ -106,6 +109,19 @@ TfrmMain::TfrmMain(TDataMod* dataMod, QWidget* parent) : QMainWindow(parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+    m_status = new CatalogStatus(StatusBar1);
+
+    // The finding windows do the work; the main window only gives them their keys.
+    m_finder = new finding::Finder(*this);
+    WhereUsed1 = new QAction(this);
+    WhereUsed1->setObjectName(QStringLiteral("WhereUsed1"));
+    WhereUsed1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(WhereUsed1, &QAction::triggered, m_finder, [this] { m_finder->showWhereUsed(); });
+    FindAll1 = new QAction(this);
+    FindAll1->setObjectName(QStringLiteral("FindAll1"));
+    FindAll1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(FindAll1, &QAction::triggered, m_finder, &finding::Finder::showFindInCatalog);
+    addActions({WhereUsed1, FindAll1});
 
     createFrames();
     setDataModule(dataMod ? dataMod : app::windows().DataMod);
@@ -239,6 +255,7 @@ void TfrmMain::setDataModule(TDataMod* dataMod)
     if (!dataMod || dataMod == m_data)
         return;
     m_data = dataMod;
+    m_status->setDatabaseName(dataMod->databaseName());
     for (ListFrame* frame : m_listFrames)
         frame->attach(*dataMod);
     connect(dataMod, &TDataMod::producerNameChanged, FrameFurnitura1,
@@ -283,7 +300,16 @@ void TfrmMain::FormShow()
     // would only read the frame list twice.
     setWindowTitle(i18n::term(61));
     localization_menu();
-    categoryClick(1);
+    if (m_data)
+        m_status->setDatabaseName(m_data->databaseName());
+    // The category, widths and order the user left the last time.
+    const viewmemory::State remembered = viewmemory::read();
+    viewmemory::applyWidths(*this, remembered);
+    if (remembered.code == TFrameFurnitura::kCode)
+        Furnitura1Click();
+    else
+        categoryClick(remembered.code == 49 || app::categoryView(remembered.code) ? remembered.code : 1);
+    viewmemory::applySort(*this, remembered);
     if (!m_settingsProblem.isEmpty()) {
         const QString problem = std::exchange(m_settingsProblem, QString());
         QMetaObject::invokeMethod(this, [problem] { app::showMessage(problem); }, Qt::QueuedConnection);
@@ -330,6 +356,7 @@ void TfrmMain::writeSettingsAtExit()
     record.clearReservedTexts();
     state.settingsRecord = record.bytes();
     // The program still ends when the file cannot be written; the user is told.
+    viewmemory::write(viewmemory::capture(*this, m_shownCode));
     const QString problem = settings::save_settings(record);
     if (!problem.isEmpty())
         app::showMessage(problem);
@@ -346,12 +373,14 @@ void TfrmMain::Otobragenie_Frame(int code)
     if (!m_data)
         return;
     if (code == 49) {
+        m_shownCode = code;
         showConsole();
         return;
     }
     const app::CategoryView* view = app::categoryView(code);
     if (!view)
         return;
+    m_shownCode = code;
 
     const QString caption = i18n::term(view->captionTerm);
     Label1->setText(code == 65 ? caption + QStringLiteral("  ") : QStringLiteral("  ") + caption + QStringLiteral("  "));
@@ -396,6 +425,7 @@ void TfrmMain::Furnitura1Click()
     if (!m_data)
         return;
     prog::state().currentCode = TFrameFurnitura::kCode;
+    m_shownCode = TFrameFurnitura::kCode;
     Label1->setText(QStringLiteral("  ") + i18n::term(14) + QStringLiteral("  "));
     app::applyCaptions(*m_data, app::fittingsCaptions());
     TFrameFurnitura& frame = *FrameFurnitura1;
@@ -406,7 +436,9 @@ void TfrmMain::Furnitura1Click()
     frame.MenuItem3->setText(i18n::term(27));
     frame.Refresh1->setText(i18n::term(28));
     // Reopening the producers brings the first producer's fittings and name.
+    frame.DBGrid1->resetArrangement();
     m_data->Proiz_Otkr->reopen();
+    m_status->follow(frame.DBGrid1);
     pnlFrame->setCurrentWidget(&frame);
     frame.DBGrid1->setFocus();
     frame.DBGrid1Enter();
@@ -432,6 +464,8 @@ void TfrmMain::ActivateFrameList(QWidget* frame, DataSet* list, DataGrid* grid, 
     item2->setText(i18n::term(26));
     item3->setText(i18n::term(27));
     refresh->setText(i18n::term(28));
+    grid->resetArrangement(); // a category shown anew comes in the list's own order
+    m_status->follow(grid);
     list->close();
     list->open();
     pnlFrame->setCurrentWidget(frame);
@@ -491,6 +525,7 @@ void TfrmMain::languageClick(int language)
     prog::state().language = std::uint8_t(language);
     setWindowTitle(i18n::term(61));
     localization_menu();
+    m_status->applyTexts();
     Otobragenie_Frame(prog::state().currentCode);
 }
 
