@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/TextMatch.h"
 
+#include <QHash>
 #include <QStringMatcher>
 
 #include <algorithm>
@@ -150,6 +151,12 @@ void GridModel::setFilterText(const QString& text)
     emit arrangementChanged();
 }
 
+void GridModel::prepareFilter()
+{
+    if (!m_indexValid)
+        buildFilterIndex();
+}
+
 void GridModel::setFilterColumns(const QList<int>& columns)
 {
     beginResetModel();
@@ -190,6 +197,9 @@ void GridModel::buildOrder()
     std::iota(m_order.begin(), m_order.end(), 0);
     const bool descending = m_sortOrder == Qt::DescendingOrder;
     const auto sortBy = [&](const auto& keys, auto less) {
+        const auto ascendingLess = [&](int a, int b) { return less(keys[size_t(a)], keys[size_t(b)]); };
+        if (!descending && std::is_sorted(m_order.begin(), m_order.end(), ascendingLess))
+            return;
         if (descending)
             std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) { return less(keys[size_t(b)], keys[size_t(a)]); });
         else
@@ -206,21 +216,40 @@ void GridModel::buildOrder()
     }
     case DataSet::FieldType::Text:
     case DataSet::FieldType::Calculated: {
-        // The folded text decides; case and accents only break ties.
-        struct Key {
-            QString folded;
-            QString text;
-        };
-        std::vector<Key> keys(static_cast<size_t>(count));
+        // Texts repeat (currencies, categories, the parts a profile uses):
+        // each distinct text is folded and compared once, the rows then take
+        // its rank. The folded text decides; case and accents only break ties.
+        QHash<QString, int> distinctIndex;
+        std::vector<QString> distinct;
+        std::vector<int> valueOf(static_cast<size_t>(count));
         for (int row = 0; row < count; ++row) {
-            QString text = m_dataSet->displayText(row, field);
-            keys[size_t(row)].folded = textmatch::fold(text);
-            keys[size_t(row)].text = std::move(text);
+            const QString text = m_dataSet->displayText(row, field);
+            auto it = distinctIndex.constFind(text);
+            if (it == distinctIndex.constEnd()) {
+                it = distinctIndex.insert(text, int(distinct.size()));
+                distinct.push_back(text);
+            }
+            valueOf[size_t(row)] = it.value();
         }
-        sortBy(keys, [](const Key& a, const Key& b) {
-            const int byFolded = QStringView(a.folded).compare(QStringView(b.folded));
-            return byFolded != 0 ? byFolded < 0 : QStringView(a.text).compare(QStringView(b.text)) < 0;
-        });
+        std::vector<QString> folded(distinct.size());
+        for (size_t i = 0; i < distinct.size(); ++i)
+            folded[i] = textmatch::fold(distinct[i]);
+        std::vector<int> byText(distinct.size());
+        std::iota(byText.begin(), byText.end(), 0);
+        const auto less = [&](int a, int b) {
+            const int byFolded = QStringView(folded[size_t(a)]).compare(QStringView(folded[size_t(b)]));
+            return byFolded != 0 ? byFolded < 0 : QStringView(distinct[size_t(a)]).compare(QStringView(distinct[size_t(b)])) < 0;
+        };
+        // A list read in name order usually is in this order already.
+        if (!std::is_sorted(byText.begin(), byText.end(), less))
+            std::sort(byText.begin(), byText.end(), less);
+        std::vector<double> rank(distinct.size());
+        for (size_t position = 0; position < byText.size(); ++position)
+            rank[size_t(byText[position])] = double(position);
+        std::vector<double> keys(static_cast<size_t>(count));
+        for (int row = 0; row < count; ++row)
+            keys[size_t(row)] = rank[size_t(valueOf[size_t(row)])];
+        sortBy(keys, std::less<double>());
         break;
     }
     }

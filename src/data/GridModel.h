@@ -43,6 +43,9 @@ public:
     // ignored); an empty text shows every row.
     void setFilterText(const QString& text);
     QString filterText() const { return m_filterText; }
+    // Reads the shown texts for the filter now (it would on the first text),
+    // so that the first keystroke is answered as fast as the others.
+    void prepareFilter();
     // The columns the filter looks at; empty (the default) means all of them.
     void setFilterColumns(const QList<int>& columns);
 

@@ -35,6 +35,7 @@ void TfrmFindMaterial::prepare(TDataMod& data)
     applyTexts();
     m_list->close();
     m_list->open();
+    DBGrid1->gridModel()->prepareFilter();
     eFIND->setFocus();
 }
 

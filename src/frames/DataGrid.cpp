@@ -203,6 +203,8 @@ void DataGrid::startFilter()
         m_header->setFilterBoxShown(true);
         updateGeometries();
     }
+    if (m_model)
+        m_model->prepareFilter();
     QLineEdit* box = m_header->filterBox();
     box->setFocus(Qt::ShortcutFocusReason);
     box->selectAll();
