@@ -9,6 +9,7 @@
 #include "i18n/Terms.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -59,7 +60,11 @@ FindingWindow::FindingWindow(const char* name, QWidget* parent)
 
 void FindingWindow::reject() { done(modal::kCancel); }
 
-void FindingWindow::bindList(DataSet* list, const QStringList& columns) { DBGrid1->bind(list, columns); }
+void FindingWindow::bindList(DataSet* list, const QStringList& columns, int nameColumn)
+{
+    DBGrid1->bind(list, columns);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+}
 
 void FindingWindow::addTopWidget(QWidget* widget) { m_layout->insertWidget(0, widget); }
 

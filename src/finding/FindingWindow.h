@@ -26,8 +26,8 @@ public:
     void reject() override;
 
 protected:
-    // Binds the grid to the window's list.
-    void bindList(DataSet* list, const QStringList& columns);
+    // Binds the grid to the window's list; the name column takes the room left.
+    void bindList(DataSet* list, const QStringList& columns, int nameColumn);
     // The window's own texts; runs on every show, then the common ones.
     virtual void applyTexts() = 0;
     // A row above the grid (the find window's search box).

@@ -27,7 +27,7 @@ void TfrmFindMaterial::prepare(TDataMod& data)
 {
     if (!m_list) {
         m_list = catalogsearch::makeCatalogList(data.connectionName(), this);
-        bindList(m_list, catalogsearch::columns());
+        bindList(m_list, catalogsearch::columns(), 0);
         DBGrid1->gridModel()->setFilterColumns({0}); // the name alone
     }
     DBGrid1->resetArrangement();

@@ -12,7 +12,8 @@ void TfrmWhereUsed::prepare(TDataMod& data, qint64 key, const QString& name)
     if (!m_list) {
         m_list = refs::makeWhereUsedList(data.connectionName(), this);
         bindList(m_list, {QStringLiteral("name_kategor"), QStringLiteral("name_ref"), QStringLiteral("name_use"),
-                          QStringLiteral("KOLVO")});
+                          QStringLiteral("KOLVO")},
+                 1);
     }
     m_name = name;
     DBGrid1->resetArrangement();

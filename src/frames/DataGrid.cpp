@@ -206,6 +206,7 @@ void DataGrid::startFilter()
     if (m_model)
         m_model->prepareFilter();
     QLineEdit* box = m_header->filterBox();
+    box->setPlaceholderText(i18n::term(389));
     box->setFocus(Qt::ShortcutFocusReason);
     box->selectAll();
 }
