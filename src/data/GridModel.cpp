@@ -214,11 +214,28 @@ void GridModel::buildOrder()
         sortBy(keys, std::less<double>());
         break;
     }
-    case DataSet::FieldType::Text:
+    case DataSet::FieldType::Text: {
+        // Names are mostly distinct: each row keeps its folded text. The
+        // folded text decides; case and accents only break ties.
+        struct Key {
+            QString folded;
+            QString text;
+        };
+        std::vector<Key> keys(static_cast<size_t>(count));
+        for (int row = 0; row < count; ++row) {
+            QString text = m_dataSet->text(row, field);
+            keys[size_t(row)].folded = textmatch::fold(text);
+            keys[size_t(row)].text = std::move(text);
+        }
+        sortBy(keys, [](const Key& a, const Key& b) {
+            const int byFolded = QStringView(a.folded).compare(QStringView(b.folded));
+            return byFolded != 0 ? byFolded < 0 : QStringView(a.text).compare(QStringView(b.text)) < 0;
+        });
+        break;
+    }
     case DataSet::FieldType::Calculated: {
-        // Texts repeat (currencies, categories, the parts a profile uses):
-        // each distinct text is folded and compared once, the rows then take
-        // its rank. The folded text decides; case and accents only break ties.
+        // Calculated texts repeat (currencies, types): each distinct text is
+        // computed into a rank once, the rows then take its rank.
         QHash<QString, int> distinctIndex;
         std::vector<QString> distinct;
         std::vector<int> valueOf(static_cast<size_t>(count));
@@ -236,20 +253,17 @@ void GridModel::buildOrder()
             folded[i] = textmatch::fold(distinct[i]);
         std::vector<int> byText(distinct.size());
         std::iota(byText.begin(), byText.end(), 0);
-        const auto less = [&](int a, int b) {
+        std::sort(byText.begin(), byText.end(), [&](int a, int b) {
             const int byFolded = QStringView(folded[size_t(a)]).compare(QStringView(folded[size_t(b)]));
             return byFolded != 0 ? byFolded < 0 : QStringView(distinct[size_t(a)]).compare(QStringView(distinct[size_t(b)])) < 0;
-        };
-        // A list read in name order usually is in this order already.
-        if (!std::is_sorted(byText.begin(), byText.end(), less))
-            std::sort(byText.begin(), byText.end(), less);
-        std::vector<double> rank(distinct.size());
+        });
+        std::vector<int> rank(distinct.size());
         for (size_t position = 0; position < byText.size(); ++position)
-            rank[size_t(byText[position])] = double(position);
-        std::vector<double> keys(static_cast<size_t>(count));
+            rank[size_t(byText[position])] = int(position);
+        std::vector<int> keys(static_cast<size_t>(count));
         for (int row = 0; row < count; ++row)
             keys[size_t(row)] = rank[size_t(valueOf[size_t(row)])];
-        sortBy(keys, std::less<double>());
+        sortBy(keys, std::less<int>());
         break;
     }
     }
