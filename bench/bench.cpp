@@ -6,6 +6,7 @@
 
 #include "CatalogGenerator.h"
 #include "Measure.h"
+#include "FindingBench.h"
 #include "MainWindowBench.h"
 #include "Measure.h"
 
@@ -185,5 +186,8 @@ int main(int argc, char** argv)
 
     // Choosing a category of 20,000 rows in the main window, end to end.
     benchMainWindow(dataMod, 20000, report);
+
+    // Ordering, filtering and finding on the whole catalog.
+    benchFinding(dataMod, report);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 
+#include "app/CatalogStatus.h"
 #include "app/CategoryViews.h"
 #include "app/FramePlacement.h"
 #include "app/FrameTexts.h"
@@ -8,6 +9,7 @@
 #include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/Settings.h"
+#include "app/ViewMemory.h"
 #include "app/Windows.h"
 #include "controls/ButtonLooks.h"
 #include "controls/ftPnl.h"
@@ -19,6 +21,7 @@
 #include "dialogs/TfrmExit.h"
 #include "dialogs/TfrmOptions.h"
 #include "dialogs/TfrmStart.h"
+#include "finding/Finder.h"
 #include "frames/DataGrid.h"
 #include "frames/TFrameConsole.h"
 #include "frames/TFrameFurnitura.h"
@@ -110,6 +113,19 @@ TfrmMain::TfrmMain(TDataMod* dataMod, QWidget* parent) : QMainWindow(parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+    m_status = new CatalogStatus(StatusBar1);
+
+    // The finding windows do the work; the main window only gives them their keys.
+    m_finder = new finding::Finder(*this);
+    WhereUsed1 = new QAction(this);
+    WhereUsed1->setObjectName(QStringLiteral("WhereUsed1"));
+    WhereUsed1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(WhereUsed1, &QAction::triggered, m_finder, [this] { m_finder->showWhereUsed(); });
+    FindAll1 = new QAction(this);
+    FindAll1->setObjectName(QStringLiteral("FindAll1"));
+    FindAll1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(FindAll1, &QAction::triggered, m_finder, &finding::Finder::showFindInCatalog);
+    addActions({WhereUsed1, FindAll1});
 
     createFrames();
     setDataModule(dataMod ? dataMod : app::windows().DataMod);
@@ -239,6 +255,7 @@ void TfrmMain::setDataModule(TDataMod* dataMod)
     if (!dataMod || dataMod == m_data)
         return;
     m_data = dataMod;
+    m_status->setDatabaseName(dataMod->databaseName());
     for (ListFrame* frame : m_listFrames)
         frame->attach(*dataMod);
     FrameConsole1->attach(*dataMod);
@@ -286,7 +303,16 @@ void TfrmMain::FormShow()
     setWindowTitle(i18n::term(61));
     localization_menu();
     i18n::Localization_cxGrid();
-    categoryClick(1);
+    if (m_data)
+        m_status->setDatabaseName(m_data->databaseName());
+    // The category, widths and order the user left the last time.
+    const viewmemory::State remembered = viewmemory::read();
+    viewmemory::applyWidths(*this, remembered);
+    if (remembered.code == TFrameFurnitura::kCode)
+        Furnitura1Click();
+    else
+        categoryClick(remembered.code == 49 || app::categoryView(remembered.code) ? remembered.code : 1);
+    viewmemory::applySort(*this, remembered);
     if (!m_settingsProblem.isEmpty()) {
         const QString problem = std::exchange(m_settingsProblem, QString());
         QMetaObject::invokeMethod(this, [problem] { app::showMessage(problem); }, Qt::QueuedConnection);
@@ -353,6 +379,7 @@ void TfrmMain::writeSettingsAtExit()
     record.clearReservedTexts();
     state.settingsRecord = record.bytes();
     // The program still ends when the file cannot be written; the user is told.
+    viewmemory::write(viewmemory::capture(*this, m_shownCode));
     const QString problem = settings::save_settings(record);
     if (!problem.isEmpty())
         app::showMessage(problem);
@@ -369,12 +396,14 @@ void TfrmMain::Otobragenie_Frame(int code)
     if (!m_data)
         return;
     if (code == 49) {
+        m_shownCode = code;
         showConsole();
         return;
     }
     const app::CategoryView* view = app::categoryView(code);
     if (!view)
         return;
+    m_shownCode = code;
 
     const QString caption = i18n::term(view->captionTerm);
     Label1->setText(code == 65 ? caption + QStringLiteral("  ") : QStringLiteral("  ") + caption + QStringLiteral("  "));
@@ -407,8 +436,11 @@ void TfrmMain::Furnitura1Click()
     if (!m_data)
         return;
     prog::state().currentCode = TFrameFurnitura::kCode;
+    m_shownCode = TFrameFurnitura::kCode;
     Label1->setText(QStringLiteral("  ") + i18n::term(14) + QStringLiteral("  "));
     pnlFrame->setCurrentWidget(FrameFurnitura1);
+    FrameFurnitura1->DBGrid1->resetArrangement();
+    m_status->follow(FrameFurnitura1->DBGrid1);
     FrameFurnitura1->showView();
 }
 
@@ -432,6 +464,8 @@ void TfrmMain::ActivateFrameList(QWidget* frame, DataSet* list, DataGrid* grid, 
     item2->setText(i18n::term(26));
     item3->setText(i18n::term(27));
     refresh->setText(i18n::term(28));
+    grid->resetArrangement(); // a category shown anew comes in the list's own order
+    m_status->follow(grid);
     list->close();
     list->open();
     pnlFrame->setCurrentWidget(frame);
@@ -472,6 +506,7 @@ void TfrmMain::applyLanguage()
     setWindowTitle(i18n::term(61));
     localization_menu();
     app::Localization(*this);
+    m_status->applyTexts();
     Otobragenie_Frame(prog::state().currentCode);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+class CatalogStatus;
 class DataGrid;
 class DataSet;
 class ListFrame;
@@ -35,6 +36,9 @@ class TFrameStvorka;
 class TFrameUsilitel;
 class TFrameZamok;
 class TFrameZATRATI;
+namespace finding {
+class Finder;
+}
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -145,6 +149,14 @@ public:
     TFrameZATRATI* FrameZATRATI1;
     TFrameOtliv* FrameOtliv1;
 
+    // The status bar's catalog and row counts; the finding commands (Ctrl+U, Ctrl+Shift+F).
+    CatalogStatus* status() const { return m_status; }
+    finding::Finder* finder() const { return m_finder; }
+    QAction* WhereUsed1;
+    QAction* FindAll1;
+    // The view last shown (its current code; 13 for the fittings view).
+    int shownCode() const { return m_shownCode; }
+
     // Menu handlers
     void categoryClick(int code); // every category item: current code, then the view
     void Furnitura1Click();
@@ -180,5 +192,8 @@ private:
     TDataMod* m_data = nullptr;
     QList<ListFrame*> m_listFrames;
     QString m_settingsProblem; // told to the user once the window is up
+    CatalogStatus* m_status = nullptr;
+    finding::Finder* m_finder = nullptr;
+    int m_shownCode = 0;
     bool m_shown = false;
 };

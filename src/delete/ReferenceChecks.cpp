@@ -1,6 +1,7 @@
 #include "delete/ReferenceChecks.h"
 
 #include "data/DataMod.h"
+#include "data/References.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
 
@@ -10,49 +11,37 @@ namespace refcheck {
 
 namespace {
 
-// A column of MATERIAL that holds the key of another material in rows of one
-// category. The same columns hold codes (a drip sill's type, a sash's type, a
-// cost item's basis and kind) or other things in other categories, so a
-// reference only counts together with the referring row's category.
-struct Place {
-    int category;
-    const char* column;
-    const char* mode; // the delete mode whose own check covers this place
-};
+bool isProfile(int category) { return category >= 1 && category <= 3; }
 
-constexpr Place kPlaces[] = {
-    {1, "ID_USILITEL", "USILITEL"}, {2, "ID_USILITEL", "USILITEL"}, {3, "ID_USILITEL", "USILITEL"},
-    {1, "ID_UP_PR", "UPLOTNENIE"},  {2, "ID_UP_PR", "UPLOTNENIE"},  {3, "ID_UP_PR", "UPLOTNENIE"},
-    {1, "ID_UP_ST", "UPLOTNENIE"},  {2, "ID_UP_ST", "UPLOTNENIE"},  {3, "ID_UP_ST", "UPLOTNENIE"},
-    {22, "ID_UPLOTNENIE", "UPLOTNENIE"},
-    {1, "ID_SHURUP", "SHURUP"},     {2, "ID_SHURUP", "SHURUP"},     {3, "ID_SHURUP", "SHURUP"},
-    {13, "ID_SHURUP", "SHURUP"},
-    {18, "ID_SHTAPIK", "SHTAPIK"},  {19, "ID_SHTAPIK", "SHTAPIK"},
-    {1, "ID_KAPELNIC", "KAPELNIC"},
-    // A lock's four counterparts: no mode checks them by itself.
-    {12, "ID_USILITEL", ""},        {12, "ID_UP_PR", ""},           {12, "ID_UP_ST", ""},
-    {12, "ID_SHURUP", ""},
-};
+// The categories that refer to other materials, in the table's order.
+QList<int> referringCategories()
+{
+    QList<int> categories;
+    for (const refs::MaterialReference& r : refs::materialReferences()) {
+        if (!categories.contains(r.category))
+            categories.append(r.category);
+    }
+    return categories;
+}
 
-// Categories whose rows refer to other materials, with the term that names them.
-struct Referrer {
-    int category;
-    int term;
-};
-
-constexpr Referrer kReferrers[] = {{1, 1}, {2, 2}, {3, 3}, {12, 9}, {13, 14}, {18, 17}, {19, 20}, {22, 22}};
-
-// "(ID_X=key or ID_Y=key)" over the places of the category that the filter
+// "(ID_X=key or ID_Y=key)" over the category's references that the filter
 // takes; empty when it takes none.
 template <typename Filter>
 QString columnsOf(int category, const QString& key, Filter takes)
 {
     QStringList terms;
-    for (const Place& place : kPlaces) {
-        if (place.category == category && takes(place))
-            terms.append(QLatin1String(place.column) + QLatin1Char('=') + key);
+    for (const refs::MaterialReference& r : refs::materialReferences()) {
+        if (r.category == category && takes(r))
+            terms.append(QLatin1String(r.column) + QLatin1Char('=') + key);
     }
     return terms.isEmpty() ? QString() : QLatin1Char('(') + terms.join(QLatin1String(" or ")) + QLatin1Char(')');
+}
+
+// The mode's own check covers the profiles' columns of its kind; every other
+// referring row is named by its own category.
+bool ownCheckCovers(const refs::MaterialReference& r, const QString& mode)
+{
+    return isProfile(r.category) && *r.ownCheck && mode == QLatin1String(r.ownCheck);
 }
 
 // Runs the checks in order and collects the texts of their hits, the later
@@ -108,33 +97,36 @@ std::optional<QString> check_material_use(TDataMod& data, const QString& mode, q
     const QString k = sql::number(key);
     Collector collector(data);
 
-    if (mode != QLatin1String("DOP_MAT"))
-        collector.check(QStringLiteral("select ID_MATERIAL from DOP_MAT where ID_MAT_DOPOL=") + k + QStringLiteral(" ;"),
-                        i18n::term(64));
+    const auto lookUp = [&](const refs::TableColumn& place) {
+        return QStringLiteral("select ID_MATERIAL from ") + QLatin1String(place.table) + QStringLiteral(" where ")
+            + QLatin1String(place.column) + QLatin1Char('=') + k + QStringLiteral(" ;");
+    };
+    // Any material can be attached to another one (the catalog may hold
+    // attachments no window of this program makes), so this check runs for all.
+    collector.check(lookUp(refs::kAttachedMaterial), i18n::term(64));
     if (mode != QLatin1String("DIAPAZON_OTKR"))
-        collector.check(QStringLiteral("select ID_MATERIAL from DIAPAZON_OTKR where ID_MATERIAL=") + k + QStringLiteral(" ;"),
-                        inAdditionTo(14));
-    collector.check(QStringLiteral("select ID_MATERIAL from CONSOLE where ID_MATERIAL=") + k + QStringLiteral(" ;"),
-                    i18n::term(23));
+        collector.check(lookUp(refs::kRangeFitting), inAdditionTo(14));
+    collector.check(lookUp(refs::kConsoleMaterial), i18n::term(23));
 
     // The mode's own check: the places where a part of this kind is expected.
+    const QList<int> referrers = referringCategories();
     QStringList own;
-    for (const Referrer& referrer : kReferrers) {
-        const QString columns = columnsOf(referrer.category, k, [&](const Place& place) { return *place.mode && mode == QLatin1String(place.mode); });
+    for (int category : referrers) {
+        const QString columns = columnsOf(category, k, [&](const refs::MaterialReference& r) { return ownCheckCovers(r, mode); });
         if (!columns.isEmpty())
-            own.append(QStringLiteral("(ID_KATEGOR=") + sql::number(referrer.category) + QStringLiteral(" and ") + columns + QLatin1Char(')'));
+            own.append(QStringLiteral("(ID_KATEGOR=") + sql::number(category) + QStringLiteral(" and ") + columns + QLatin1Char(')'));
     }
     if (!own.isEmpty())
         collector.check(QStringLiteral("select ID_MATERIAL from MATERIAL where ") + own.join(QLatin1String(" or ")) + QStringLiteral(" ;"),
                         modeHitText(mode));
 
     // Every other place that refers to a material, named by the referring category.
-    for (const Referrer& referrer : kReferrers) {
-        const QString columns = columnsOf(referrer.category, k, [&](const Place& place) { return !*place.mode || mode != QLatin1String(place.mode); });
+    for (int category : referrers) {
+        const QString columns = columnsOf(category, k, [&](const refs::MaterialReference& r) { return !ownCheckCovers(r, mode); });
         if (!columns.isEmpty())
-            collector.check(QStringLiteral("select ID_MATERIAL from MATERIAL where ID_KATEGOR=") + sql::number(referrer.category)
+            collector.check(QStringLiteral("select ID_MATERIAL from MATERIAL where ID_KATEGOR=") + sql::number(category)
                                 + QStringLiteral(" and ") + columns + QStringLiteral(" ;"),
-                            inAdditionTo(referrer.term));
+                            inAdditionTo(refs::categoryTerm(category)));
     }
     return collector.result();
 }
@@ -159,8 +151,10 @@ std::optional<QString> check_producer_use(TDataMod& data, qint64 key)
 {
     DataSet& query = *data.Delete;
     query.close();
-    query.setStatement((QStringLiteral("select ID_PROIZVODIT_OTKR from MATERIAL where ID_PROIZVODIT_OTKR=") + sql::number(key)
-                        + QStringLiteral(" and ID_KATEGOR=13;")).trimmed());
+    const QString column = QLatin1String(refs::kProducerColumn);
+    query.setStatement((QStringLiteral("select ") + column + QStringLiteral(" from MATERIAL where ") + column + QLatin1Char('=')
+                        + sql::number(key) + QStringLiteral(" and ID_KATEGOR=") + sql::number(refs::kFittingCategory)
+                        + QLatin1Char(';')).trimmed());
     if (!query.open())
         return std::nullopt;
     const bool used = query.recordCount() > 0;

@@ -16,11 +16,12 @@ namespace refcheck {
 // hit first; empty when nothing refers to it. No value when a check could not
 // run (the data module has told the user why): the material is then not free.
 //
-// The mode says which category is being deleted: "DOP_MAT" skips the
-// additional-material check (a mullion), "DIAPAZON_OTKR" the opening-range
-// check (a fitting, whose ranges go with it), "UPLOTNENIE", "SHURUP",
-// "USILITEL", "SHTAPIK" and "KAPELNIC" name the kind of part it is, "ALL"
-// any other material.
+// The mode says which category is being deleted: "DIAPAZON_OTKR" skips the
+// opening-range check (a fitting, whose ranges go with it); "UPLOTNENIE",
+// "SHURUP", "USILITEL", "SHTAPIK" and "KAPELNIC" name the kind of part it is,
+// and a profile using it is reported with the profiles' text; "DOP_MAT" (a
+// mullion) and "ALL" any other material. Every other row that refers to it is
+// named by that row's category ("In addition to Threshold").
 std::optional<QString> check_material_use(TDataMod& data, const QString& mode, qint64 key);
 
 // "The hardware is used" while some fitting belongs to the producer; empty

@@ -7,6 +7,7 @@
 #include "controls/ButtonLooks.h"
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
+#include "data/References.h"
 #include "delete/DeleteTargets.h"
 #include "delete/ReferenceChecks.h"
 #include "i18n/Terms.h"
@@ -15,11 +16,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 constexpr int kWidth = 409;
@@ -27,6 +31,7 @@ constexpr int kOfferHeight = 144;   // the verdict alone
 constexpr int kRefusalHeight = 290; // the verdict and the reasons
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 25;
+constexpr int kNamedReferrers = 5; // referring materials named below the reasons
 } // namespace
 
 TfrmDEL::TfrmDEL(QWidget* parent)
@@ -155,11 +160,29 @@ bool TfrmDEL::prepareDelete(const deltarget::Target& target)
         return false; // a check could not run (already reported): not known to be free
     if (!reasons->isEmpty()) {
         MemoDel->appendPlainText(*reasons);
+        if (target.kind == Kind::Material || target.kind == Kind::Fitting)
+            nameReferrers(*data, key);
         return false;
     }
     m_statements = deltarget::deleteStatements(target.kind, key);
     m_kind = target.kind;
     return true;
+}
+
+void TfrmDEL::nameReferrers(TDataMod& data, qint64 key)
+{
+    // Which materials are in the way, so the user knows where to go first.
+    std::unique_ptr<DataSet> users(refs::makeWhereUsedList(data.connectionName(), nullptr));
+    refs::setWhereUsedKey(*users, key);
+    if (!users->open() || users->recordCount() == 0)
+        return;
+    const int category = users->fieldIndex(QStringLiteral("name_kategor"));
+    const int name = users->fieldIndex(QStringLiteral("name_ref"));
+    const int shown = std::min(users->recordCount(), kNamedReferrers);
+    for (int row = 0; row < shown; ++row)
+        MemoDel->appendPlainText(users->text(row, category) + QStringLiteral(": ") + users->text(row, name));
+    if (users->recordCount() > shown)
+        MemoDel->appendPlainText(i18n::term(384).arg(QLocale().toString(users->recordCount() - shown)));
 }
 
 void TfrmDEL::keyPressEvent(QKeyEvent* event) { FormKeyDown(event); }

@@ -38,6 +38,8 @@ private:
     void FormShow();
     // Looks at the focused row of the target's list; true when it may go.
     bool prepareDelete(const deltarget::Target& target);
+    // Names up to five materials that refer to the material, then how many more.
+    void nameReferrers(TDataMod& data, qint64 key);
     void FormKeyDown(QKeyEvent* event);
     void FtSpeedButton1Click();
     void FtSpeedButton2Click();

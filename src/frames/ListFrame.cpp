@@ -11,9 +11,12 @@
 #include "data/DataSet.h"
 #include "delete/TfrmDEL.h"
 #include "frames/DataGrid.h"
+#include "finding/Finder.h"
 #include "frames/Glyphs.h"
+#include "i18n/Terms.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -76,6 +79,16 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     N1->setVisible(false);
     Refresh1 = makeItem(this, "Refresh1", QKeySequence(Qt::Key_F5));
     popupMenu->addActions({MenuItem1, MenuItem2, MenuItem3, N1});
+    // No shortcut of its own: the main window's Ctrl+U reaches every list.
+    WhereUsed1 = new QAction(this);
+    WhereUsed1->setObjectName(QStringLiteral("WhereUsed1"));
+    popupMenu->addSeparator();
+    popupMenu->addAction(WhereUsed1);
+    connect(popupMenu, &QMenu::aboutToShow, this, [this] {
+        WhereUsed1->setText(i18n::term(380) + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_U).toString(QKeySequence::NativeText));
+        WhereUsed1->setEnabled(m_list && m_list->currentRow() >= 0 && m_list->fieldIndex(QStringLiteral("NAME_MAT")) >= 0);
+    });
+    connect(WhereUsed1, &QAction::triggered, this, [this] { m_main.finder()->showWhereUsed(DBGrid1); });
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +105,16 @@ ListFrame::ListFrame(TfrmMain& main, Description description, QWidget* parent)
     connect(MenuItem3, &QAction::triggered, this, &ListFrame::MenuItem3Click);
     connect(Refresh1, &QAction::triggered, this, &ListFrame::Refresh1Click);
     connect(DBGrid1, &DataGrid::entered, this, &ListFrame::DBGrid1Enter);
+    // Commands act on the rows shown: a filter that hides every row leaves nothing to edit or delete.
+    connect(DBGrid1->filterBox(), &QLineEdit::textChanged, this, [this] {
+        m_main.OnEnterDBGrid(ADD, EDIT, DEL, m_list, MenuItem1, MenuItem2, MenuItem3);
+        if (m_list && m_list->currentRow() < 0) {
+            EDIT->setEnabled(false);
+            DEL->setEnabled(false);
+            MenuItem2->setEnabled(false);
+            MenuItem3->setEnabled(false);
+        }
+    });
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &ListFrame::DBGrid1DBTableView1CellDblClick);
     // Enter acts on the focused row as F2 does (through the same button check).
     connect(DBGrid1, &DataGrid::returnPressed, this, &ListFrame::MenuItem2Click);

@@ -51,6 +51,7 @@ public:
     QAction* MenuItem3; // Delete: delete
     QAction* N1;        // hidden separator
     QAction* Refresh1;  // F5 only: not in the popup
+    QAction* WhereUsed1; // where the focused material is used (Ctrl+U through the main window)
 
     virtual void ADDClick();
     virtual void EDITClick();

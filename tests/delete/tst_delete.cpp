@@ -101,7 +101,8 @@ class TestDelete : public QObject {
             QCOMPARE(result, modal::kConfirm);
         } else {
             QCOMPARE(seen.verdict, kRefused);
-            QCOMPARE(seen.reasons, kReasonsHead + "\n" + reasons);
+            // The referring materials are named below the reasons (see namedReferrers).
+            QCOMPARE(seen.reasons.section('\n', 0, 1), kReasonsHead + "\n" + reasons);
             QVERIFY(seen.reasonsVisible);
             QVERIFY(!seen.deleteEnabled);
             QCOMPARE(seen.size, QSize(409, 290));
@@ -162,11 +163,13 @@ private slots:
     }
     void modeAll() { runCase(); }
 
-    // Mullions are never attached to anything, so they skip that check.
+    // A mullion is checked like any other material, attachments included:
+    // the catalog may hold attachments that no window of this program makes.
     void modeDopMat_data()
     {
         addCaseColumns();
         materialCase("free mullion, its additional materials go too", 2, 2, "MaterialImpost", 5, {"drop trigger MATERIAL_AD"}, "");
+        materialCase("attached to a material", 2, 2, "MaterialImpost", 5, {attachedTo(5)}, "In addition to,");
         materialCase("in a console position", 2, 2, "MaterialImpost", 5, {inConsole(5)}, "Console,");
         materialCase("in an opening range", 2, 2, "MaterialImpost", 5, {inRange(5)}, "In addition to Hardware,");
         materialCase("referred to by a lock", 2, 2, "MaterialImpost", 5, {referrer(12, "ID_USILITEL", 5)}, "In addition to Locks,");
@@ -196,9 +199,11 @@ private slots:
         materialCase("a frame's close-joint gasket", 5, 5, list, 5, {referrer(1, "ID_UP_PR", 5)}, kProfiles);
         materialCase("a mullion's glass-joint gasket", 5, 5, list, 5, {referrer(2, "ID_UP_ST", 5)}, kProfiles);
         materialCase("a sash's close-joint gasket", 5, 5, list, 5, {referrer(3, "ID_UP_PR", 5)}, kProfiles);
-        materialCase("a threshold's gasket", 5, 5, list, 5, {referrer(22, "ID_UPLOTNENIE", 5)}, kProfiles);
+        materialCase("a threshold's gasket", 5, 5, list, 5, {referrer(22, "ID_UPLOTNENIE", 5)}, "In addition to Threshold,");
         materialCase("in a console position and a threshold", 5, 5, list, 5, {inConsole(5), referrer(22, "ID_UPLOTNENIE", 5)},
-                     kProfiles + "Console,");
+                     "In addition to Threshold,Console,");
+        materialCase("a frame's and a threshold's gasket", 5, 5, list, 5,
+                     {referrer(1, "ID_UP_ST", 5), referrer(22, "ID_UPLOTNENIE", 5, 301)}, "In addition to Threshold," + kProfiles);
         materialCase("a lock's counterpart", 5, 5, list, 5, {referrer(12, "ID_UP_ST", 5)}, "In addition to Locks,");
     }
     void modeUplotnenie() { runCase(); }
@@ -208,8 +213,8 @@ private slots:
         addCaseColumns();
         const QString list = "MaterialOneGrid";
         materialCase("free glass bead", 6, 6, list, 5, {}, "");
-        materialCase("a glass fill's bead", 6, 6, list, 5, {referrer(18, "ID_SHTAPIK", 5)}, kProfiles);
-        materialCase("a PVC fill's bead", 6, 6, list, 5, {referrer(19, "ID_SHTAPIK", 5)}, kProfiles);
+        materialCase("a glass fill's bead", 6, 6, list, 5, {referrer(18, "ID_SHTAPIK", 5)}, "In addition to Glass fill,");
+        materialCase("a PVC fill's bead", 6, 6, list, 5, {referrer(19, "ID_SHTAPIK", 5)}, "In addition to PVC fill,");
         materialCase("key 1 held as a sash's type", 6, 6, list, 1, {referrer(3, "ID_SHTAPIK", 1)}, "");
         materialCase("key 2 held as a sash's type", 6, 6, list, 2, {referrer(3, "ID_SHTAPIK", 2)}, "");
     }
@@ -232,7 +237,7 @@ private slots:
         const QString list = "MaterialOneGrid";
         materialCase("free screw", 17, 17, list, 5, {}, "");
         materialCase("a frame's screw", 17, 17, list, 5, {referrer(1, "ID_SHURUP", 5)}, kProfiles);
-        materialCase("a fitting's screw", 17, 17, list, 5, {referrer(13, "ID_SHURUP", 5)}, kProfiles);
+        materialCase("a fitting's screw", 17, 17, list, 5, {referrer(13, "ID_SHURUP", 5)}, "In addition to Hardware,");
         materialCase("a frame's screw attached to a lock", 17, 17, list, 5, {referrer(1, "ID_SHURUP", 5), attachedTo(5)},
                      kProfiles + "In addition to,");
         materialCase("a lock's counterpart", 17, 17, list, 5, {referrer(12, "ID_SHURUP", 5)}, "In addition to Locks,");
@@ -253,6 +258,37 @@ private slots:
         materialCase("in a console position", 13, 13, "MaterialFurnitura", 5, {inConsole(5)}, "Console,");
     }
     void modeDiapazonOtkr() { runCase(); }
+
+    // Below the reasons: up to five referring materials with their categories, then how many more.
+    void namedReferrers_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QStringList>("names");
+        const auto frames = [](int from, int to) {
+            QStringList names;
+            for (int key = from; key <= to; ++key)
+                names << QString("Frame: Referrer %1").arg(key);
+            return names;
+        };
+        QTest::newRow("a console position alone") << 0 << QStringList{"Console: Adapter"};
+        QTest::newRow("four frames and the console") << 4 << frames(300, 303) + QStringList{"Console: Adapter"};
+        QTest::newRow("seven frames and the console") << 7 << frames(300, 304) + QStringList{"and 3 more"};
+    }
+    void namedReferrers()
+    {
+        QFETCH(int, frames);
+        QFETCH(QStringList, names);
+        h.seed(listedMaterial(5, 17));
+        QStringList rows = {inConsole(5)};
+        for (int i = 0; i < frames; ++i)
+            rows << referrer(1, "ID_SHURUP", 5, kReferrer + i);
+        h.seed(rows);
+        prog::state().currentCode = 17;
+        h.focus("MaterialOneGrid", kId, 5);
+        Seen seen;
+        h.showAndPressEnter(seen);
+        QCOMPARE(seen.reasons.split('\n').mid(2), names);
+    }
 
     void producer_data()
     {

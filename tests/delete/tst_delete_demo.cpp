@@ -121,7 +121,8 @@ private slots:
                     if (QTest::currentTestFailed())
                         return;
                 } else {
-                    QVERIFY2(seen.reasons.split('\n').size() == 2, qPrintable(what + " refused without a reason"));
+                    // The reasons, then the referring materials named below them.
+                    QVERIFY2(seen.reasons.section('\n', 1, 1).endsWith(','), qPrintable(what + " refused without a reason"));
                     QVERIFY2(after == before, qPrintable(what));
                     if (pass == 1)
                         ++refusedFirst[category];
