@@ -207,15 +207,15 @@ int benchLatency(int delayMs)
         DataSet* frames = dataMod.MaterialRama;
         main->categoryClick(1);
         const qint64 id = frames->fieldInteger(QStringLiteral("ID_MATERIAL"));
-        const QString frameName = frames->fieldText(QStringLiteral("NAME_MAT"));
         const Figures save = run.measure([&](int) {
             dataMod.ZAPROS_SQL(QStringLiteral("update MATERIAL set STOIM=STOIM where ID_MATERIAL=%1").arg(id));
         }, 4);
         report(QStringLiteral("Save (one UPDATE)"), save, QStringLiteral("<= 4"), 4);
 
-        const Figures nameCheck = run.measure([&](int) {
+        // Each check a name of its own, as the user types one.
+        const Figures nameCheck = run.measure([&](int i) {
             dataMod.nameMayBeUsed(QStringLiteral("MATERIAL"), QStringLiteral("ID_MATERIAL"),
-                                  QStringLiteral("NAME_MAT"), frameName, id);
+                                  QStringLiteral("NAME_MAT"), QStringLiteral("Frame profile %1").arg(i), id);
         }, 4);
         report(QStringLiteral("Name check"), nameCheck, QStringLiteral("<= 2"), 2);
 

@@ -1,7 +1,9 @@
 #include "data/DataMod.h"
 
 #include "app/ProgramState.h"
+#include "data/DetailReloads.h"
 #include "data/EmbeddedEngine.h"
+#include "data/ReadSession.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
 
@@ -41,7 +43,8 @@ const QString kDopSelect = QStringLiteral(
 } // namespace
 
 TDataMod::TDataMod(QObject* parent)
-    : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_detailReloads(new DetailReloads(this))
 {
     setObjectName(QStringLiteral("DataMod"));
     fb::prepareEmbeddedEngine();
@@ -105,6 +108,7 @@ TDataMod::TDataMod(QObject* parent)
 TDataMod::~TDataMod()
 {
     closeAll();
+    ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -160,6 +164,7 @@ QString TDataMod::embeddedDatabaseName(const QString& folder)
 bool TDataMod::connectTo(const QString& databaseName)
 {
     closeAll();
+    ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     db.close();
     db.setDatabaseName(databaseName);
@@ -374,13 +379,18 @@ void TDataMod::connectMasterDetail()
     for (int i = 0; i < dops.size(); ++i)
         dops[i]->setBeforeOpen([this, i] { rebuildDopStatement(i + 1); });
 
-    connect(MaterialImpost, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialImpostDataChange);
-    connect(MaterialZamok, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialZamokDataChange);
-    connect(MaterialPetli, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPetliDataChange);
-    connect(MaterialSetka, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialSetkaDataChange);
-    connect(MaterialPorog, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPorogDataChange);
-    connect(MaterialFurnitura, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialFurnituraDataChange);
-    connect(Proiz_Otkr, &DataSet::currentRowChanged, this, &TDataMod::DSProiz_OtkrDataChange);
+    // A held key's moves read the sub-lists once, for the row the cursor rests on.
+    auto follow = [this](DataSet* master, void (TDataMod::*refresh)()) {
+        connect(master, &DataSet::currentRowChanged, this,
+                [this, master, refresh] { m_detailReloads->request(master, [this, refresh] { (this->*refresh)(); }); });
+    };
+    follow(MaterialImpost, &TDataMod::DSMaterialImpostDataChange);
+    follow(MaterialZamok, &TDataMod::DSMaterialZamokDataChange);
+    follow(MaterialPetli, &TDataMod::DSMaterialPetliDataChange);
+    follow(MaterialSetka, &TDataMod::DSMaterialSetkaDataChange);
+    follow(MaterialPorog, &TDataMod::DSMaterialPorogDataChange);
+    follow(MaterialFurnitura, &TDataMod::DSMaterialFurnituraDataChange);
+    follow(Proiz_Otkr, &TDataMod::DSProiz_OtkrDataChange);
 }
 
 void TDataMod::DSMaterialImpostDataChange()

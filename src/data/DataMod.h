@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class DetailReloads;
+
 class TDataMod : public QObject {
     Q_OBJECT
 public:
@@ -126,6 +128,7 @@ private:
     void DSProiz_OtkrDataChange();
 
     QString m_connectionName;
+    DetailReloads* m_detailReloads;
     QString m_databaseName;
     QString m_lastConnectError;
     QList<DataSet*> m_dataSets;
