@@ -5,8 +5,9 @@
 // spends four to five of them on every statement (a transaction started and
 // committed around each read, a fresh prepare each time, a catalog look-up of
 // every NUMERIC column's scale). Measured through a proxy that delays each
-// direction by 10 ms, a row change of the mesh list went from 24 round trips
-// to the figures in the benchmark (./bench.sh --latency 10).
+// direction by 10 ms (./bench.sh --latency 10), a row change of the mesh list
+// went from 24 round trips to 6, a list's first display from 37 to 4, a
+// reopen from 4 to 1.
 //
 // What it does instead:
 // - One read-only, read-committed (record version) transaction per connection,
