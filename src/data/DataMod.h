@@ -115,7 +115,9 @@ private:
     DataSet* makeDataSet(const QString& name, const QString& statement);
     void addCalculatedFields();
     void connectMasterDetail();
-    void rebuildDopStatement(int listNumber);
+    // The list's master key and category; {0, 0} when the statement was left as it was.
+    std::pair<qint64, int> rebuildDopStatement(int listNumber);
+    void reopenDops(int count); // Material_Dop1 .. Material_Dop<count>, read together
     void reportStatementError(const QString& text);
 
     // Master-detail refreshes, one per master list.

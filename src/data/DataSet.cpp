@@ -30,7 +30,21 @@ bool DataSet::open()
     if (m_beforeOpen)
         m_beforeOpen();
     emit aboutToChange();
-    const bool ok = fetch();
+    return finishOpen(fetch());
+}
+
+void DataSet::openWith(FetchedRows&& rows)
+{
+    close();
+    emit aboutToChange();
+    clearRows();
+    m_lastError = QSqlError();
+    take(std::move(rows));
+    finishOpen(true);
+}
+
+bool DataSet::finishOpen(bool ok)
+{
     m_open = ok;
     if (!ok)
         clearRows();

@@ -47,6 +47,9 @@ public:
     bool open();    // false when the statement failed; lastError() tells why
     void close();
     bool reopen();  // close + open, keeping nothing
+    // Opens with rows read together with other lists' (the statement is not run
+    // and the before-open step does not run); the rows must be what it returns.
+    void openWith(FetchedRows&& rows);
     bool isOpen() const { return m_open; }
     QSqlError lastError() const { return m_lastError; }
 
@@ -90,6 +93,7 @@ private:
     void clearRows();
     bool fetch();
     void take(FetchedRows&& rows);
+    bool finishOpen(bool fetched);
 
     QString m_connectionName;
     QString m_statement;
