@@ -3,10 +3,13 @@
 //
 //   materials_bench [--rows N] [--keep FILE]
 // Prints one line per measurement: name, our ms, bare ms, ratio.
+//   materials_bench --latency MS
+// Measures instead the round trips of the user's actions on the demo catalog
+// through a private server behind a proxy that delays each direction by MS.
 
 #include "CatalogGenerator.h"
-#include "Measure.h"
 #include "FindingBench.h"
+#include "LatencyBench.h"
 #include "MainWindowBench.h"
 #include "Measure.h"
 
@@ -86,6 +89,8 @@ int main(int argc, char** argv)
             rows = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = args[i + 1];
+        else if (args[i] == QLatin1String("--latency"))
+            return benchLatency(args[i + 1].toInt());
     }
 
     QTemporaryDir dir;

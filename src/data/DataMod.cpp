@@ -1,8 +1,10 @@
 #include "data/DataMod.h"
 
 #include "app/ProgramState.h"
+#include "data/DetailReloads.h"
 #include "data/EmbeddedEngine.h"
 #include "data/OpeningType.h"
+#include "data/ReadSession.h"
 #include "data/RowBasis.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
@@ -43,7 +45,8 @@ const QString kDopSelect = QStringLiteral(
 } // namespace
 
 TDataMod::TDataMod(QObject* parent)
-    : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_connectionName(QStringLiteral("catalog-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_detailReloads(new DetailReloads(this))
 {
     setObjectName(QStringLiteral("DataMod"));
     fb::prepareEmbeddedEngine();
@@ -108,6 +111,7 @@ TDataMod::TDataMod(QObject* parent)
 TDataMod::~TDataMod()
 {
     closeAll();
+    ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -163,6 +167,7 @@ QString TDataMod::embeddedDatabaseName(const QString& folder)
 bool TDataMod::connectTo(const QString& databaseName)
 {
     closeAll();
+    ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     db.close();
     db.setDatabaseName(databaseName);
@@ -360,7 +365,7 @@ struct DopSource {
 
 } // namespace
 
-void TDataMod::rebuildDopStatement(int listNumber)
+std::pair<qint64, int> TDataMod::rebuildDopStatement(int listNumber)
 {
     static const DopSource sources[] = {
         {{2, 25, 26}, &TDataMod::MaterialImpost, {10, 17, 0, 0, 0, 0}},
@@ -380,7 +385,7 @@ void TDataMod::rebuildDopStatement(int listNumber)
     if ((code == 38 && listNumber == 1) || (code == 39 && listNumber == 2))
         source = &sources[4];
     if (!source || source->kinds[size_t(listNumber - 1)] == 0)
-        return; // any other code leaves the statement as it was
+        return {0, 0}; // any other code leaves the statement as it was
 
     DataSet* master = this->*(source->master);
     const qint64 masterId = master->recordCount() > 0 ? master->fieldInteger(QStringLiteral("ID_MATERIAL")) : 0;
@@ -391,6 +396,64 @@ void TDataMod::rebuildDopStatement(int listNumber)
     list->setStatement((head + sql::number(masterId) + QStringLiteral(" and ") + QStringLiteral("a.id_kategor=")
                         + sql::number(source->kinds[size_t(listNumber - 1)]) + QStringLiteral(" ")
                         + QStringLiteral("order by a.name_mat;")).trimmed());
+    return {masterId, source->kinds[size_t(listNumber - 1)]};
+}
+
+// The sub-lists of one row come from one statement: one round trip instead of
+// one per list on a distant server. Each list gets the rows of its category in
+// the order its own statement gives them (by name); the lists' statements stay
+// as they are, and when a list's statement was left as it was, or the joint
+// read fails, each list is read on its own.
+void TDataMod::reopenDops(int count)
+{
+    std::vector<std::pair<DataSet*, int>> lists; // each list with its category
+    qint64 masterId = 0;
+    bool together = count > 1;
+    QStringList kinds;
+    for (int n = 1; n <= count; ++n) {
+        DataSet* list = dataSet(QStringLiteral("Material_Dop") + QString::number(n));
+        list->close();
+        const auto [id, kind] = rebuildDopStatement(n);
+        together = together && kind != 0 && (n == 1 || id == masterId);
+        masterId = id;
+        kinds << sql::number(kind);
+        lists.emplace_back(list, kind);
+    }
+    FetchedRows all;
+    QSqlError error;
+    together = together
+        && ReadSession::of(m_connectionName).select(
+            QStringLiteral("select a.name_mat, b.kolvo, b.id_dop_mat, a.id_kategor from MATERIAL a, DOP_MAT b "
+                           "where b.id_mat_dopol=a.id_material and b.id_material=")
+                + sql::number(masterId) + QStringLiteral(" and a.id_kategor in (") + kinds.join(QStringLiteral(", "))
+                + QStringLiteral(") order by a.name_mat"),
+            all, &error);
+    for (const auto& [list, kind] : lists) {
+        if (!together) {
+            list->open();
+            continue;
+        }
+        constexpr int kShown = 3; // name, quantity, key; the category only sorts the rows out
+        FetchedRows rows;
+        rows.columns.assign(all.columns.begin(), all.columns.begin() + kShown);
+        rows.values.resize(kShown);
+        for (int row = 0; row < all.rowCount; ++row) {
+            if (all.values[kShown].integers[size_t(row)] != kind)
+                continue;
+            for (int c = 0; c < kShown; ++c) {
+                const ColumnValues& from = all.values[size_t(c)];
+                ColumnValues& to = rows.values[size_t(c)];
+                to.nulls.push_back(from.nulls[size_t(row)]);
+                switch (rows.columns[size_t(c)].kind) {
+                case FetchedColumn::Kind::Integer: to.integers.push_back(from.integers[size_t(row)]); break;
+                case FetchedColumn::Kind::Numeric: to.numerics.push_back(from.numerics[size_t(row)]); break;
+                case FetchedColumn::Kind::Text: to.texts.push_back(from.texts[size_t(row)]); break;
+                }
+            }
+            ++rows.rowCount;
+        }
+        list->openWith(std::move(rows));
+    }
 }
 
 void TDataMod::connectMasterDetail()
@@ -400,25 +463,28 @@ void TDataMod::connectMasterDetail()
     for (int i = 0; i < dops.size(); ++i)
         dops[i]->setBeforeOpen([this, i] { rebuildDopStatement(i + 1); });
 
-    connect(MaterialImpost, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialImpostDataChange);
-    connect(MaterialZamok, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialZamokDataChange);
-    connect(MaterialPetli, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPetliDataChange);
-    connect(MaterialSetka, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialSetkaDataChange);
-    connect(MaterialPorog, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialPorogDataChange);
-    connect(MaterialFurnitura, &DataSet::currentRowChanged, this, &TDataMod::DSMaterialFurnituraDataChange);
-    connect(Proiz_Otkr, &DataSet::currentRowChanged, this, &TDataMod::DSProiz_OtkrDataChange);
+    // A held key's moves read the sub-lists once, for the row the cursor rests on.
+    auto follow = [this](DataSet* master, void (TDataMod::*refresh)()) {
+        connect(master, &DataSet::currentRowChanged, this,
+                [this, master, refresh] { m_detailReloads->request(master, [this, refresh] { (this->*refresh)(); }); });
+    };
+    follow(MaterialImpost, &TDataMod::DSMaterialImpostDataChange);
+    follow(MaterialZamok, &TDataMod::DSMaterialZamokDataChange);
+    follow(MaterialPetli, &TDataMod::DSMaterialPetliDataChange);
+    follow(MaterialSetka, &TDataMod::DSMaterialSetkaDataChange);
+    follow(MaterialPorog, &TDataMod::DSMaterialPorogDataChange);
+    follow(MaterialFurnitura, &TDataMod::DSMaterialFurnituraDataChange);
+    follow(Proiz_Otkr, &TDataMod::DSProiz_OtkrDataChange);
 }
 
 void TDataMod::DSMaterialImpostDataChange()
 {
-    Material_Dop1->reopen();
-    Material_Dop2->reopen();
+    reopenDops(2);
 }
 
 void TDataMod::DSMaterialZamokDataChange()
 {
-    Material_Dop1->reopen();
-    Material_Dop2->reopen();
+    reopenDops(2);
 }
 
 void TDataMod::DSMaterialPetliDataChange()
@@ -428,15 +494,12 @@ void TDataMod::DSMaterialPetliDataChange()
 
 void TDataMod::DSMaterialSetkaDataChange()
 {
-    for (DataSet* list : {Material_Dop1, Material_Dop2, Material_Dop3, Material_Dop4, Material_Dop5, Material_Dop6})
-        list->reopen();
+    reopenDops(6);
 }
 
 void TDataMod::DSMaterialPorogDataChange()
 {
-    Material_Dop1->reopen();
-    Material_Dop2->reopen();
-    Material_Dop3->reopen();
+    reopenDops(3);
 }
 
 void TDataMod::DSMaterialFurnituraDataChange()

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class DetailReloads;
+
 class TDataMod : public QObject {
     Q_OBJECT
 public:
@@ -132,7 +134,9 @@ private:
     DataSet* makeDataSet(const QString& name, const QString& statement);
     void addCalculatedFields();
     void connectMasterDetail();
-    void rebuildDopStatement(int listNumber);
+    // The list's master key and category; {0, 0} when the statement was left as it was.
+    std::pair<qint64, int> rebuildDopStatement(int listNumber);
+    void reopenDops(int count); // Material_Dop1 .. Material_Dop<count>, read together
     void reportStatementError(const QString& text);
     WriteResult write(const QStringList& statements, const RowBasis* basis, bool reportRefusals);
 
@@ -146,6 +150,7 @@ private:
     void DSProiz_OtkrDataChange();
 
     QString m_connectionName;
+    DetailReloads* m_detailReloads;
     QString m_databaseName;
     QString m_lastConnectError;
     QList<DataSet*> m_dataSets;

@@ -1,52 +1,9 @@
 #include "data/DataSet.h"
 
+#include "data/ReadSession.h"
+
 #include <QLocale>
-#include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-#include <cmath>
-
-namespace {
-
-// The select list decides the fields, so statements that differ only after
-// FROM (another master key, another category) share one field layout. Reading
-// the layout costs the driver a catalog query per NUMERIC column.
-QString selectListOf(const QString& statement)
-{
-    const QString simplified = statement.simplified().toLower();
-    const qsizetype from = simplified.indexOf(QLatin1String(" from "));
-    return from < 0 ? simplified : simplified.left(from);
-}
-
-// Texts that repeat down a column (the joined names of linked materials)
-// share one string; a column whose values are mostly distinct stops trying.
-class TextInterner {
-public:
-    QString intern(QString&& text)
-    {
-        if (!m_active)
-            return std::move(text);
-        ++m_seen;
-        auto it = m_texts.constFind(text);
-        if (it != m_texts.constEnd())
-            return *it;
-        m_texts.insert(text, text);
-        if (m_seen >= 512 && m_texts.size() * 2 > m_seen) {
-            m_active = false;
-            m_texts.clear();
-        }
-        return std::move(text);
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-    qsizetype m_seen = 0;
-    bool m_active = true;
-};
-
-} // namespace
 
 DataSet::DataSet(const QString& name, const QString& connectionName, QObject* parent)
     : QObject(parent), m_connectionName(connectionName)
@@ -73,7 +30,21 @@ bool DataSet::open()
     if (m_beforeOpen)
         m_beforeOpen();
     emit aboutToChange();
-    const bool ok = fetch();
+    return finishOpen(fetch());
+}
+
+void DataSet::openWith(FetchedRows&& rows)
+{
+    close();
+    emit aboutToChange();
+    clearRows();
+    m_lastError = QSqlError();
+    take(std::move(rows));
+    finishOpen(true);
+}
+
+bool DataSet::finishOpen(bool ok)
+{
     m_open = ok;
     if (!ok)
         clearRows();
@@ -114,91 +85,28 @@ bool DataSet::fetch()
 {
     clearRows();
     m_lastError = QSqlError();
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(m_statement)) {
-        m_lastError = query.lastError();
+    FetchedRows rows;
+    if (!ReadSession::of(m_connectionName).select(m_statement, rows, &m_lastError))
         return false;
-    }
-
-    const QString layoutKey = selectListOf(m_statement);
-    if (layoutKey != m_layoutKey || m_columnFields.empty()) {
-        const QSqlRecord record = query.record();
-        m_columnFields.clear();
-        for (int i = 0; i < record.count(); ++i) {
-            const QSqlField column = record.field(i);
-            Field field;
-            field.name = column.name().toUpper();
-            switch (column.metaType().id()) {
-            case QMetaType::Int:
-            case QMetaType::Short:
-                field.type = FieldType::Integer;
-                break;
-            case QMetaType::Double:
-            case QMetaType::LongLong:
-                field.type = FieldType::Numeric;
-                field.scale = column.precision();
-                break;
-            default:
-                field.type = FieldType::Text;
-                break;
-            }
-            m_columnFields.push_back(field);
-        }
-        m_layoutKey = layoutKey;
-    }
-    m_fields = m_columnFields;
-    m_fields.insert(m_fields.end(), m_calculatedFields.begin(), m_calculatedFields.end());
-    const int columnCount = int(m_columnFields.size());
-
-    m_columns.resize(size_t(columnCount));
-    std::vector<TextInterner> interners(m_columns.size());
-    std::vector<double> scales(m_columns.size());
-    for (size_t c = 0; c < scales.size(); ++c)
-        scales[c] = std::pow(10.0, m_columnFields[c].scale);
-    int rows = 0;
-    while (query.next()) {
-        for (int c = 0; c < columnCount; ++c) {
-            QVariant value = query.value(c);
-            Column& column = m_columns[size_t(c)];
-            column.nulls.push_back(value.isNull());
-            switch (m_fields[size_t(c)].type) {
-            case FieldType::Integer:
-                column.integers.push_back(value.toInt());
-                break;
-            case FieldType::Numeric:
-                // The driver scales NUMERIC through a power of ten (6850 * 0.001 =
-                // 6.8500000000000005); the stored value is the one with the column's places.
-                column.numerics.push_back(std::round(value.toDouble() * scales[size_t(c)]) / scales[size_t(c)]);
-                break;
-            default: {
-                QString text = value.toString();
-                // CHAR columns come padded to their byte width.
-                qsizetype end = text.size();
-                while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-                    --end;
-                if (end != text.size())
-                    text = text.left(end);
-                column.texts.push_back(interners[size_t(c)].intern(std::move(text)));
-                break;
-            }
-            }
-        }
-        ++rows;
-    }
-    if (query.lastError().isValid()) {
-        m_lastError = query.lastError();
-        return false;
-    }
-    // Growth leaves up to half of each column unused; a list may stay open all day.
-    for (Column& column : m_columns) {
-        column.integers.shrink_to_fit();
-        column.numerics.shrink_to_fit();
-        column.texts.shrink_to_fit();
-        column.nulls.shrink_to_fit();
-    }
-    m_rowCount = rows;
+    take(std::move(rows));
     return true;
+}
+
+void DataSet::take(FetchedRows&& rows)
+{
+    m_fields.clear();
+    for (const FetchedColumn& column : rows.columns) {
+        Field field;
+        field.name = column.name;
+        field.type = column.kind == FetchedColumn::Kind::Integer ? FieldType::Integer
+                   : column.kind == FetchedColumn::Kind::Numeric ? FieldType::Numeric
+                                                                 : FieldType::Text;
+        field.scale = column.scale;
+        m_fields.push_back(field);
+    }
+    m_fields.insert(m_fields.end(), m_calculatedFields.begin(), m_calculatedFields.end());
+    m_columns = std::move(rows.values);
+    m_rowCount = rows.rowCount;
 }
 
 int DataSet::fieldIndex(const QString& name) const

@@ -3,8 +3,11 @@
 // open into typed column storage, with a cursor (the current row), fields by
 // name, display labels and calculated fields.
 //
-// Rows are read with a forward-only query that is destroyed as soon as the
-// rows are in, so no transaction stays open while the list is on screen.
+// Rows are read through the connection's read session (data/ReadSession.h):
+// a kept statement in a read-only, read-committed transaction that never holds
+// back the server's garbage collection.
+
+#include "data/FetchedRows.h"
 
 #include <QObject>
 #include <QSqlError>
@@ -44,6 +47,9 @@ public:
     bool open();    // false when the statement failed; lastError() tells why
     void close();
     bool reopen();  // close + open, keeping nothing
+    // Opens with rows read together with other lists' (the statement is not run
+    // and the before-open step does not run); the rows must be what it returns.
+    void openWith(FetchedRows&& rows);
     bool isOpen() const { return m_open; }
     QSqlError lastError() const { return m_lastError; }
 
@@ -82,25 +88,20 @@ signals:
     void openFailed(const QSqlError& error);
 
 private:
-    struct Column {
-        std::vector<qint32> integers;
-        std::vector<double> numerics;
-        std::vector<QString> texts;
-        std::vector<bool> nulls;
-    };
+    using Column = ColumnValues;
 
     void clearRows();
     bool fetch();
+    void take(FetchedRows&& rows);
+    bool finishOpen(bool fetched);
 
     QString m_connectionName;
     QString m_statement;
     std::function<void()> m_beforeOpen;
     std::vector<Field> m_fields;          // statement columns first, then calculated fields
-    std::vector<Field> m_columnFields;    // the statement's columns, as last read
     std::vector<Field> m_calculatedFields;
     std::vector<Column> m_columns;        // one per statement column
     QHash<QString, QString> m_labels;     // display labels by upper-case field name
-    QString m_layoutKey;                  // select list the current field layout was read for
     int m_rowCount = 0;
     int m_current = -1;
     bool m_open = false;

@@ -1,6 +1,7 @@
 #include "frames/DataGrid.h"
 
 #include "data/DataSet.h"
+#include "data/DetailReloads.h"
 #include "data/GridModel.h"
 #include "i18n/Localization.h"
 #include "frames/GridHeader.h"
@@ -318,6 +319,8 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A held arrow key moves faster than a distant catalog answers: the sub-lists wait for where it stops.
+    const DetailReloads::Burst burst(event->isAutoRepeat());
     QTableView::keyPressEvent(event);
 }
 

@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(sql::decimal(read), stored);
     }
 
-    void noTransactionStaysOpenAfterLists()
+    void noWritingTransactionStaysOpenAfterLists()
     {
         connectTo(CatalogFixture::Demo);
         prog::state().currentCode = 15;
@@ -449,8 +449,10 @@ private slots:
         }
         QVERIFY(m_dataMod->MaterialSetka->isOpen());
         QVERIFY(m_dataMod->ZAPROS_SQL("update MATERIAL set SEBEST=SEBEST where ID_MATERIAL=1;"));
-        // The count's own transaction is the only one of this connection.
-        QCOMPARE(catalogValue("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID=CURRENT_CONNECTION").toInt(), 1);
+        // Besides the count's own transaction, only the kept read-only read-committed one
+        // (it holds back no garbage collection: tst_readsession).
+        QCOMPARE(catalogValue("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID=CURRENT_CONNECTION "
+                              "and not (MON$READ_ONLY=1 and MON$ISOLATION_MODE=2)").toInt(), 1);
     }
 
     void changeSurvivesAnAbruptEnd()
