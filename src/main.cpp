@@ -1,4 +1,6 @@
+#include "app/SignalHandling.h"
 #include "app/Startup.h"
+#include "data/EmbeddedEngine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,12 +21,22 @@ int main(int argc, char** argv)
     parser.addOption(database);
     parser.process(app);
 
+    // SIGTERM and SIGINT end the program in order from here on.
+    sig::install();
+
     StartupOptions options;
     options.databaseName = parser.value(database);
-    Startup startup(options);
-    if (!startup.run()) {
-        std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));
-        return 1;
-    }
-    return app.exec();
+    int status = 0;
+    {
+        Startup startup(options);
+        if (startup.run()) {
+            status = QApplication::exec();
+        } else if (!sig::quitRequested()) {
+            std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));
+            status = 1;
+        }
+    } // every window and the data module go here, closing the connection
+    // Then the client library, and only then its private lock folder.
+    fb::shutDownEmbeddedEngine();
+    return status;
 }

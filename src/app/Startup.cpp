@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/Modal.h"
+#include "app/SignalHandling.h"
 #include "app/ProgramState.h"
 #include "app/TSplash.h"
 #include "app/TfrmMain.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QSqlDatabase>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -73,6 +76,7 @@ void Startup::fail(const QString& reason)
     fatal->setWindowTitle(i18n::term(60));
     fatal->FtSpeedButton1->setCaption(i18n::term(51));
     fatal->Label1->setText(i18n::term(198));
+    fatal->setReason(reason);
     modal::showModal(*fatal);
     prog::state().startupFailed = 1;
     m_failure = reason;
@@ -90,14 +94,15 @@ bool Startup::connectCatalog()
         names << TDataMod::loopbackDatabaseName(m_options.workingFolder)
               << TDataMod::embeddedDatabaseName(m_options.workingFolder);
     }
-    QStringList failures;
+    QStringList failures = m_storedFailure.isEmpty() ? QStringList() : QStringList{m_storedFailure};
     for (const QString& name : names) {
+        if (sig::quitRequested())
+            return false;
         if (dataMod->connectTo(name))
             return true;
         failures << name + QStringLiteral(": ") + dataMod->lastConnectError();
     }
-    m_failure = QStringLiteral("could not connect to the catalog database (") + failures.join(QStringLiteral("; "))
-        + QLatin1Char(')');
+    m_failure = i18n::term(353) + QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
     return false;
 }
 
@@ -121,6 +126,13 @@ bool Startup::run()
         state.language = 1;
     splash->show();
     splash->repaint();
+    // Painted only once the window system has mapped it: let that happen now,
+    // before anything (a connection attempt) can keep the program busy.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (!(splash->windowHandle() && splash->windowHandle()->isExposed()) && mapping.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The data module's lists exist before the windows that show them; its
@@ -160,8 +172,8 @@ bool Startup::run()
     // 12: the first, silent attempt with the stored name (or the one named catalog).
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         fail(QStringLiteral("the Firebird driver of Qt (QIBASE) is not available"));
-    } else if (m_options.databaseName.isEmpty()) {
-        w.DataMod->connectTo(TDataMod::storedDatabaseName());
+    } else if (m_options.databaseName.isEmpty() && !w.DataMod->connectTo(TDataMod::storedDatabaseName())) {
+        m_storedFailure = TDataMod::storedDatabaseName() + QStringLiteral(": ") + w.DataMod->lastConnectError();
     }
 
     // 13: the remaining windows.
@@ -193,12 +205,14 @@ bool Startup::run()
 
     // 14: the catalog of the working folder when the stored one was not reached.
     if (!state.startupFailed && !w.DataMod->isConnected()) {
-        if (!connectCatalog())
+        if (!connectCatalog() && !sig::quitRequested())
             fail(m_failure);
     }
+    // The client library has installed its signal handlers at the first attach.
+    sig::install();
 
     QApplication::restoreOverrideCursor();
-    if (state.startupFailed) {
+    if (state.startupFailed || sig::quitRequested()) {
         // 15: nothing of the program stays; the main window is never shown.
         m_objects.reset();
         app::windows() = app::Windows{};
@@ -212,10 +226,18 @@ bool Startup::run()
     });
 
     // 16: the splash stays its minimum time, then the main window runs.
-    while (splash->isWaiting())
+    while (splash->isWaiting() && !sig::quitRequested())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
     splash->hide();
     m_objects->splash.reset();
+    if (sig::quitRequested())
+        return false;
     w.frmMain->show();
+    // The stored server catalog was not reached and another one is open: the
+    // user must know that changes made now do not reach the shared catalog.
+    if (!m_storedFailure.isEmpty())
+        app::showMessage(i18n::term(357).arg(TDataMod::storedDatabaseName(),
+                                              m_storedFailure.mid(TDataMod::storedDatabaseName().size() + 2),
+                                              w.DataMod->catalogDescription()));
     return true;
 }

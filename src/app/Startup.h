@@ -33,4 +33,5 @@ private:
     StartupOptions m_options;
     std::unique_ptr<Objects> m_objects;
     QString m_failure;
+    QString m_storedFailure; // "name: reason" when the stored catalog was not reached
 };

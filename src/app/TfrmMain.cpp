@@ -32,6 +32,8 @@
 #include "i18n/Terms.h"
 #include "resources/Flags.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -259,14 +261,19 @@ void TfrmMain::FormCreate()
     initial.setWelcome(1);
     const settings::Reading reading = settings::readSettings(initial);
     state.settingsRecord = reading.record.bytes();
-    if (reading.result != settings::ReadResult::Read) {
+    if (!reading.problem.isEmpty()) {
         // The program starts with its design placement and tells the user once it is up.
         m_settingsProblem = reading.problem;
         return;
     }
     const settings::Record& record = reading.record;
-    move(record.left(), record.top());
-    resize(record.width(), record.height());
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect placement = settings::usablePlacement(QRect(record.left(), record.top(), record.width(), record.height()),
+                                                      screens, QRect(x(), y(), width(), height()));
+    move(placement.topLeft());
+    resize(placement.size());
     if (record.windowState() == settings::kStateMinimised)
         setWindowState(Qt::WindowMinimized);
     else if (record.windowState() == settings::kStateMaximised)

@@ -1,6 +1,7 @@
 #include "data/DataMod.h"
 
 #include "app/ProgramState.h"
+#include "data/Connection.h"
 #include "data/EmbeddedEngine.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
@@ -10,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -100,10 +102,14 @@ TDataMod::TDataMod(QObject* parent)
 
     addCalculatedFields();
     connectMasterDetail();
+    fbconn::setRecovery(m_connectionName, [this](const QSqlError& error, bool timedOut) {
+        return recoverConnection(error, timedOut);
+    });
 }
 
 TDataMod::~TDataMod()
 {
+    fbconn::clearRecovery(m_connectionName);
     closeAll();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -118,7 +124,7 @@ DataSet* TDataMod::makeDataSet(const QString& name, const QString& statement)
     set->setStatement(statement);
     connect(set, &DataSet::openFailed, this, [this](const QSqlError& error) {
         if (m_reportError)
-            m_reportError(isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error)));
+            m_reportError(failureText(error));
     });
     m_dataSets.append(set);
     return set;
@@ -160,18 +166,89 @@ QString TDataMod::embeddedDatabaseName(const QString& folder)
 bool TDataMod::connectTo(const QString& databaseName)
 {
     closeAll();
+    m_connectionNotice.clear();
+    return openConnection(databaseName);
+}
+
+bool TDataMod::reconnect()
+{
+    return openConnection(m_databaseName);
+}
+
+// A server catalog is first reached by a bounded attach of the client itself:
+// Qt's driver passes no connect timeout, and a frozen server would otherwise
+// hold the program for as long as the operating system keeps the socket.
+bool TDataMod::openConnection(const QString& databaseName)
+{
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     db.close();
     db.setDatabaseName(databaseName);
     db.setUserName(envOr("ISC_USER", "SYSDBA"));
     db.setPassword(envOr("ISC_PASSWORD", "ravenglow"));
     m_databaseName = databaseName;
+    const QString unreachable = fbconn::probe(databaseName, db.userName(), db.password());
+    if (!unreachable.isEmpty()) {
+        m_lastConnectError = unreachable;
+        return false;
+    }
     if (db.open()) {
         m_lastConnectError.clear();
         return true;
     }
     m_lastConnectError = reasonOf(db.lastError());
     return false;
+}
+
+QString TDataMod::catalogDescription() const
+{
+    if (!isConnected())
+        return {};
+    if (!fbconn::isServerName(m_databaseName))
+        return i18n::term(355).arg(QDir::toNativeSeparators(m_databaseName));
+    const qsizetype colon = m_databaseName.indexOf(QLatin1Char(':'));
+    return i18n::term(354).arg(m_databaseName.mid(colon + 1), m_databaseName.left(colon));
+}
+
+// A lost connection is restored at most once per user action: the first
+// failed request of the action attaches again and is repeated; a server that
+// stays away is reported, not retried in a loop. A request that the server
+// did not answer is not repeated: the server is frozen, and repeating would
+// only make the user wait a second time.
+bool TDataMod::recoverConnection(const QSqlError& error, bool timedOut)
+{
+    if (timedOut) {
+        m_connectionNotice = i18n::term(351).arg(qMax(1, fbconn::bounds().requestMilliseconds / 1000));
+        return false;
+    }
+    // A connection closed by an attempt that failed earlier counts as lost too.
+    if (!(fbconn::isConnectionLoss(error) || (!isConnected() && !m_databaseName.isEmpty())))
+        return false;
+    return reconnectOnce();
+}
+
+bool TDataMod::reconnectOnce()
+{
+    if (m_reconnectTried) {
+        m_connectionNotice = i18n::term(350) + QStringLiteral("\n\n") + m_lastConnectError;
+        return false;
+    }
+    m_reconnectTried = true;
+    QTimer::singleShot(0, this, [this] { m_reconnectTried = false; });
+    if (reconnect())
+        return true;
+    m_connectionNotice = i18n::term(350) + QStringLiteral("\n\n") + m_lastConnectError;
+    return false;
+}
+
+// What the user reads about a failed request: the connection's own story when
+// there is one, else the server's or the client's refusal.
+QString TDataMod::failureText(const QSqlError& error)
+{
+    if (!m_connectionNotice.isEmpty())
+        return std::exchange(m_connectionNotice, QString());
+    if (fbconn::isConnectionLoss(error))
+        return i18n::term(350) + QStringLiteral("\n\n") + reasonOf(error);
+    return isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error));
 }
 
 bool TDataMod::isConnected() const
@@ -186,8 +263,11 @@ bool TDataMod::nameMayBeUsed(const QString& table, const QString& keyColumn, con
     PROVERKA_UNQ->setStatement((QStringLiteral("select ") + keyColumn + QStringLiteral(" as UNIK_ID from ") + table
                                 + QStringLiteral(" where ") + nameColumn + QStringLiteral("=") + sql::literal(name)
                                 + QStringLiteral(" order by ") + keyColumn + QStringLiteral(";")).trimmed());
-    if (!PROVERKA_UNQ->open())
+    m_nameCheckFailed = false;
+    if (!PROVERKA_UNQ->open()) {
+        m_nameCheckFailed = true;
         return false; // the user was told why; a name that cannot be checked is not taken as free
+    }
     if (PROVERKA_UNQ->recordCount() == 0)
         return true;
     PROVERKA_UNQ->setCurrentRow(0);
@@ -232,61 +312,112 @@ bool TDataMod::ZAPROS_SQL(const QString& statement)
     return runAll({statement});
 }
 
-bool TDataMod::runAll(const QStringList& statements)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.isOpen()) {
-        reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
-        return false;
-    }
-    // One statement commits by itself; several share one transaction.
-    const bool several = statements.size() > 1;
-    if (several && !db.transaction()) {
-        reportStatementError(clientErrorText(reasonOf(db.lastError())));
-        return false;
-    }
-    QString failure;
+struct TDataMod::Attempt {
+    QString failure;      // empty: every statement ran and was committed
     bool serverSide = true;
+    bool lost = false;    // the connection went
+    bool atCommit = false; // ... while committing: the server may have kept the change
+    bool timedOut = false;
+};
+
+// The statements run in an explicit transaction, so that a connection lost
+// before the commit certainly changed nothing and the action may be repeated.
+TDataMod::Attempt TDataMod::runStatements(const QStringList& statements)
+{
+    Attempt attempt;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    fbconn::RequestGuard guard(m_connectionName);
+    auto failWith = [&](const QSqlError& error, bool atCommit) {
+        attempt.serverSide = isServerError(error);
+        attempt.failure = reasonOf(error);
+        attempt.timedOut = guard.timedOut();
+        attempt.lost = attempt.timedOut || fbconn::isConnectionLoss(error);
+        attempt.atCommit = atCommit;
+    };
+    if (!db.transaction()) {
+        failWith(db.lastError(), false);
+        return attempt;
+    }
     for (const QString& statement : statements) {
         emit statementRun(statement);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement)) {
-            serverSide = isServerError(query.lastError());
-            failure = reasonOf(query.lastError());
+            failWith(query.lastError(), false);
             break;
         }
         const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
         if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
             // Someone else deleted the row meanwhile: the change did not happen.
-            failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
+            attempt.failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
             break;
         }
     }
-    if (several) {
-        if (failure.isEmpty()) {
-            if (!db.commit()) {
-                serverSide = isServerError(db.lastError());
-                failure = reasonOf(db.lastError());
-                db.rollback();
-            }
-        } else {
+    if (attempt.failure.isEmpty()) {
+        if (!db.commit()) {
+            failWith(db.lastError(), true);
             db.rollback();
         }
+    } else {
+        db.rollback();
     }
-    if (failure.isEmpty())
+    return attempt;
+}
+
+bool TDataMod::runAll(const QStringList& statements)
+{
+    if (!isConnected()) {
+        if (m_databaseName.isEmpty()) {
+            reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
+            return false;
+        }
+        // Closed by an earlier attempt to attach again: once more, now.
+        if (!reconnectOnce()) {
+            if (m_reportError)
+                m_reportError(std::exchange(m_connectionNotice, QString()));
+            return false;
+        }
+    }
+    Attempt attempt = runStatements(statements);
+    // Lost before the commit: nothing was written, so after attaching again the
+    // action runs once more and cannot be written twice.
+    if (attempt.lost && !attempt.atCommit && !attempt.timedOut && reconnectOnce())
+        attempt = runStatements(statements);
+    if (attempt.failure.isEmpty())
         return true;
-    reportStatementError(serverSide ? serverErrorText(failure) : clientErrorText(failure));
+    if (attempt.lost) {
+        // The list behind the editor stays as it is: the category is not shown
+        // again (that would read it through the same lost connection).
+        QString text = attempt.timedOut ? i18n::term(351).arg(qMax(1, fbconn::bounds().requestMilliseconds / 1000))
+                                        : std::exchange(m_connectionNotice, QString());
+        if (text.isEmpty())
+            text = i18n::term(350) + QStringLiteral("\n\n") + attempt.failure;
+        if (attempt.atCommit)
+            text += QStringLiteral("\n\n") + i18n::term(352);
+        m_connectionNotice.clear();
+        if (m_reportError)
+            m_reportError(text);
+        return false;
+    }
+    reportStatementError(attempt.serverSide ? serverErrorText(attempt.failure) : clientErrorText(attempt.failure));
     return false;
 }
 
 QVariant TDataMod::singleValue(const QString& statement)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(statement) || !query.next())
-        return {};
-    return query.value(0);
+    QVariant value;
+    QSqlError error;
+    fbconn::runRead(m_connectionName, [&] {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        const bool ok = query.exec(statement);
+        error = query.lastError();
+        if (ok && query.next())
+            value = query.value(0);
+        return ok;
+    }, [&] { return error; });
+    m_connectionNotice.clear(); // a look-up reports nothing (its caller decides)
+    return value;
 }
 
 void TDataMod::addCalculatedFields()

@@ -31,6 +31,12 @@ public:
     // User and password are SYSDBA/ravenglow unless ISC_USER/ISC_PASSWORD are set.
     bool connectTo(const QString& databaseName);
     bool isConnected() const;
+    // The open catalog in the user's words: "Catalog /path on server host" or
+    // "Local catalog /path"; empty when none is open.
+    QString catalogDescription() const;
+    // Attaches again to the same catalog after the connection was lost,
+    // keeping every list and its current row. Bounded like connectTo().
+    bool reconnect();
     QString databaseName() const { return m_databaseName; }
     QString lastConnectError() const { return m_lastConnectError; }
     QString connectionName() const { return m_connectionName; }
@@ -53,6 +59,9 @@ public:
     // database's own equality on the name column decides.
     bool nameMayBeUsed(const QString& table, const QString& keyColumn, const QString& nameColumn,
                        const QString& name, qint64 ownKey);
+    // True when the last nameMayBeUsed() could not ask the catalog (the user
+    // was told why), so a false answer does not mean the name is taken.
+    bool nameCheckFailed() const { return m_nameCheckFailed; }
 
     // Every insert sends key 0; the database gives the real key.
     static int GetDataSetID(const QString& keyColumn, const QString& table);
@@ -115,6 +124,12 @@ private:
     void connectMasterDetail();
     void rebuildDopStatement(int listNumber);
     void reportStatementError(const QString& text);
+    struct Attempt;
+    Attempt runStatements(const QStringList& statements);
+    bool recoverConnection(const QSqlError& error, bool timedOut);
+    bool reconnectOnce();
+    QString failureText(const QSqlError& error);
+    bool openConnection(const QString& databaseName);
 
     // Master-detail refreshes, one per master list.
     void DSMaterialImpostDataChange();
@@ -128,6 +143,9 @@ private:
     QString m_connectionName;
     QString m_databaseName;
     QString m_lastConnectError;
+    QString m_connectionNotice; // what the user is told instead of a statement error
+    bool m_reconnectTried = false; // once per action: until control is back in the event loop
+    bool m_nameCheckFailed = false;
     QList<DataSet*> m_dataSets;
     std::function<void(const QString&)> m_reportError;
     std::function<void()> m_afterStatementError;

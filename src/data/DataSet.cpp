@@ -1,5 +1,7 @@
 #include "data/DataSet.h"
 
+#include "data/Connection.h"
+
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlField>
@@ -73,7 +75,8 @@ bool DataSet::open()
     if (m_beforeOpen)
         m_beforeOpen();
     emit aboutToChange();
-    const bool ok = fetch();
+    // A connection lost meanwhile is restored and the list read once more.
+    const bool ok = fbconn::runRead(m_connectionName, [this] { return fetch(); }, [this] { return m_lastError; });
     m_open = ok;
     if (!ok)
         clearRows();

@@ -1,4 +1,5 @@
 #include "editors/EditorForm.h"
+#include "editors/TextHygiene.h"
 
 #include "app/Messages.h"
 #include "app/Modal.h"
@@ -114,8 +115,9 @@ QLineEdit* EditorForm::makeBox(const FieldSpec& description)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(description.box));
-    if (description.maxLength > 0)
-        box->setMaxLength(description.maxLength);
+    // The limit counts characters, not UTF-16 units, and pasted control
+    // characters become blanks.
+    editors::keepClean(box, description.maxLength);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &EditorForm::eNAMEPropertiesChange);
     if (description.kind == Kind::Name && !m_nameBox)
@@ -496,6 +498,10 @@ void EditorForm::ftSaveClick()
     const ListTarget target = listTarget();
     const QString name = m_nameBox->text().trimmed();
     if (!dataModule().nameMayBeUsed(target.table, target.keyColumn, target.nameColumn, name, m_new ? 0 : m_key)) {
+        // A check that could not ask the catalog has told the user why; the
+        // name is not known to be taken, and the editor stays open as it is.
+        if (dataModule().nameCheckFailed())
+            return;
         app::showMessage(i18n::term(73));
         if (m_refocusName)
             m_nameBox->setFocus();

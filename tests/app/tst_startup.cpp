@@ -4,6 +4,7 @@
 #include "CatalogFixture.h"
 #include "ModalScript.h"
 
+#include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "app/TfrmMain.h"
@@ -48,13 +49,14 @@ private slots:
         StartupOptions options;
         options.minimumSplashMilliseconds = 0;
         options.databaseName = m_folder.filePath("nowhere/TARVENIXBR.FDB");
-        QString caption, text, button;
+        QString caption, text, button, reason;
         ModalScript script;
         script.then([&](QDialog& window) {
             auto& fatal = static_cast<TfrmFB&>(window);
             caption = fatal.windowTitle();
             text = fatal.Label1->text();
             button = fatal.FtSpeedButton1->Caption();
+            reason = fatal.lbReason->isVisible() ? fatal.lbReason->text() : QString();
             return 1;
         });
         Startup startup(options);
@@ -64,6 +66,10 @@ private slots:
         QCOMPARE(text, i18n::term(198));
         QCOMPARE(button, i18n::term(51));
         QVERIFY(startup.failureReason().contains("nowhere/TARVENIXBR.FDB"));
+        // The window names what was tried and why it failed, under the fixed text.
+        QVERIFY2(reason.startsWith(i18n::term(353)), qPrintable(reason));
+        QVERIFY(reason.contains("nowhere/TARVENIXBR.FDB: "));
+        QCOMPARE(reason, startup.failureReason());
         QCOMPARE(prog::state().startupFailed, 1);
         // Nothing of the program is left, and the main window was never shown.
         QVERIFY(app::windows().frmMain == nullptr);
@@ -80,7 +86,8 @@ private slots:
 
         StartupOptions options;
         options.minimumSplashMilliseconds = 300;
-        ModalScript script; // no window may ask anything
+        ModalScript script; // only the notice that the server catalog was not reached
+        script.answer(modal::kConfirm);
         QElapsedTimer clock;
         clock.start();
         {
@@ -101,7 +108,11 @@ private slots:
                 QVERIFY2(widget->objectName() != "Splash" || !widget->isVisible(), "the splash is still shown");
         }
         QVERIFY(app::windows().frmMain == nullptr);
-        QVERIFY(script.shown().isEmpty());
+        // Once: the stored catalog was not reached, and which catalog is open instead.
+        QCOMPARE(script.shown(), QStringList{"frmMessageOK"});
+        const QString notice = script.labelTexts().value(0);
+        QVERIFY2(notice.contains(TDataMod::storedDatabaseName()), qPrintable(notice));
+        QVERIFY(notice.contains(m_folder.filePath("data/TARVENIXBR.FDB")));
     }
 };
 
