@@ -199,7 +199,8 @@ private slots:
         QTest::newRow("far off to the left") << QRect(-20898, 100, 696, 480) << design;
         QTest::newRow("title bar above the screens") << QRect(100, -200, 696, 480) << design;
         QTest::newRow("below every screen") << QRect(100, 5000, 696, 480) << design;
-        QTest::newRow("only a sliver of the title bar") << QRect(1250, 100, 696, 480) << design;
+        QTest::newRow("only a sliver of the title bar") << QRect(2250, 100, 696, 480) << design;
+        QTest::newRow("across both screens") << QRect(1250, 100, 696, 480) << QRect(1250, 100, 696, 480);
         QTest::newRow("in the gap under the smaller screen") << QRect(1300, 900, 400, 300) << design;
         QTest::newRow("no size") << QRect(10, 10, 0, -5) << design;
     }
