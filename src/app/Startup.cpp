@@ -8,6 +8,7 @@
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
 #include "controls/ftSpeedBtn.h"
+#include "data/Connection.h"
 #include "data/DataMod.h"
 #include "delete/TfrmDEL.h"
 #include "dialogs/TfrmExit.h"
@@ -91,8 +92,11 @@ bool Startup::connectCatalog()
     } else {
         // The working folder's catalog through the local server, then the
         // same file directly (a machine without a database server).
-        names << TDataMod::loopbackDatabaseName(m_options.workingFolder)
-              << TDataMod::embeddedDatabaseName(m_options.workingFolder);
+        // A local server that did not answer the stored name's attempt is not
+        // asked again: that would only double the wait.
+        if (!m_storedFailure.endsWith(i18n::term(356).arg(fbconn::bounds().connectSeconds)))
+            names << TDataMod::loopbackDatabaseName(m_options.workingFolder);
+        names << TDataMod::embeddedDatabaseName(m_options.workingFolder);
     }
     QStringList failures = m_storedFailure.isEmpty() ? QStringList() : QStringList{m_storedFailure};
     for (const QString& name : names) {

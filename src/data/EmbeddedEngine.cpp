@@ -9,6 +9,7 @@
 #include <ibase.h>
 
 #include <cerrno>
+#include <utility>
 #include <signal.h>
 
 namespace fb {
@@ -63,6 +64,9 @@ void prepareEmbeddedEngine()
 
 void shutDownEmbeddedEngine()
 {
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
     fb_shutdown(5000, fb_shutrsn_app_stopped);
     if (!privateLockFolder().isEmpty())
         QDir(privateLockFolder()).removeRecursively();

@@ -19,8 +19,9 @@ namespace fb {
 // Removes the private lock folders of processes that are gone.
 void prepareEmbeddedEngine();
 
-// The end of the program: shuts the client library down (every connection is
-// closed by now) and only then removes this process's private lock folder.
+// The end of the program: shuts the client library down (it closes any
+// connection still open) and only then removes this process's private lock
+// folder. Runs once; later calls do nothing.
 void shutDownEmbeddedEngine();
 
 // Removes, in `folder`, the private lock folders whose process is gone; the
