@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -24,10 +23,6 @@ int main(int argc, char** argv)
 
     // SIGTERM and SIGINT end the program in order from here on.
     sig::install();
-    // Also when the program ends through exit() (the toolkit does that when
-    // the display goes away): registered after the client library's own exit
-    // handlers, this runs before them, while the lock folder is still there.
-    std::atexit(fb::shutDownEmbeddedEngine);
 
     StartupOptions options;
     options.databaseName = parser.value(database);

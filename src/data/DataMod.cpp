@@ -123,8 +123,10 @@ DataSet* TDataMod::makeDataSet(const QString& name, const QString& statement)
     auto* set = new DataSet(name, m_connectionName, this);
     set->setStatement(statement);
     connect(set, &DataSet::openFailed, this, [this](const QSqlError& error) {
-        if (m_reportError)
-            m_reportError(failureText(error));
+        const QString text = failureText(error);
+        // One action reopens several lists; a server that is away is told once.
+        if (m_reportError && !text.isEmpty())
+            m_reportError(text);
     });
     m_dataSets.append(set);
     return set;
@@ -240,13 +242,28 @@ bool TDataMod::reconnectOnce()
     return false;
 }
 
+// One action reopens several lists: a server that is away is told once per action.
+bool TDataMod::firstLossReport()
+{
+    if (m_lossReported)
+        return false;
+    m_lossReported = true;
+    QTimer::singleShot(0, this, [this] { m_lossReported = false; });
+    return true;
+}
+
 // What the user reads about a failed request: the connection's own story when
 // there is one, else the server's or the client's refusal.
 QString TDataMod::failureText(const QSqlError& error)
 {
+    const bool lost = !m_connectionNotice.isEmpty() || fbconn::isConnectionLoss(error);
+    if (lost && !firstLossReport()) {
+        m_connectionNotice.clear();
+        return {};
+    }
     if (!m_connectionNotice.isEmpty())
         return std::exchange(m_connectionNotice, QString());
-    if (fbconn::isConnectionLoss(error))
+    if (lost)
         return i18n::term(350) + QStringLiteral("\n\n") + reasonOf(error);
     return isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error));
 }
@@ -373,8 +390,9 @@ bool TDataMod::runAll(const QStringList& statements)
         }
         // Closed by an earlier attempt to attach again: once more, now.
         if (!reconnectOnce()) {
-            if (m_reportError)
-                m_reportError(std::exchange(m_connectionNotice, QString()));
+            const QString text = std::exchange(m_connectionNotice, QString());
+            if (m_reportError && firstLossReport())
+                m_reportError(text);
             return false;
         }
     }
@@ -395,7 +413,7 @@ bool TDataMod::runAll(const QStringList& statements)
         if (attempt.atCommit)
             text += QStringLiteral("\n\n") + i18n::term(352);
         m_connectionNotice.clear();
-        if (m_reportError)
+        if (m_reportError && firstLossReport())
             m_reportError(text);
         return false;
     }

@@ -128,6 +128,7 @@ private:
     Attempt runStatements(const QStringList& statements);
     bool recoverConnection(const QSqlError& error, bool timedOut);
     bool reconnectOnce();
+    bool firstLossReport();
     QString failureText(const QSqlError& error);
     bool openConnection(const QString& databaseName);
 
@@ -146,6 +147,7 @@ private:
     QString m_connectionNotice; // what the user is told instead of a statement error
     bool m_reconnectTried = false; // once per action: until control is back in the event loop
     bool m_nameCheckFailed = false;
+    bool m_lossReported = false; // the user was told in this action that the server is away
     QList<DataSet*> m_dataSets;
     std::function<void(const QString&)> m_reportError;
     std::function<void()> m_afterStatementError;

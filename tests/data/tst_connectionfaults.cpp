@@ -135,6 +135,14 @@ private slots:
         QVERIFY2(m_reported.last().startsWith(i18n::term(350)), qPrintable(m_reported.last()));
         // The list on screen stays as it was.
         QCOMPARE(m_data->MaterialUsilitel->currentRow(), 1);
+
+        // One action that reads several lists tells it once.
+        QCoreApplication::processEvents();
+        QVERIFY(!m_data->MaterialRama->reopen());
+        QVERIFY(!m_data->MaterialImpost->reopen());
+        QVERIFY(!m_data->Proiz_Otkr->reopen());
+        QCOMPARE(m_reported.size(), 3);
+        QVERIFY(m_reported.last().startsWith(i18n::term(350)));
     }
 
     // A frozen server: the request is cancelled within its bound and the user
