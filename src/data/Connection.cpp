@@ -152,6 +152,13 @@ public:
         return m_fired && generation == m_generation;
     }
 
+    void extend(int milliseconds)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_armed && !m_fired)
+            m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    }
+
     void abortNow()
     {
         std::lock_guard lock(m_mutex);
@@ -237,6 +244,12 @@ RequestGuard::~RequestGuard()
 bool RequestGuard::timedOut() const
 {
     return m_armed && Watchdog::instance().fired(m_generation);
+}
+
+void requestProgress()
+{
+    if (g_guardDepth > 0)
+        Watchdog::instance().extend(qMax(1, bounds().requestMilliseconds));
 }
 
 void abortRunningRequest()

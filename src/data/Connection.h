@@ -53,6 +53,10 @@ private:
     unsigned m_generation = 0;
 };
 
+// The guarded request is still getting answers (rows keep coming): its bound
+// starts again, so a long list on a slow network is not taken for a frozen server.
+void requestProgress();
+
 // Aborts the request the watchdog guards, if any (an orderly end while a
 // request waits on a frozen server). Safe from any thread but not from a
 // signal handler.

@@ -29,6 +29,7 @@ public:
 
     // Opens the connection to the named catalog (closing any previous one).
     // User and password are SYSDBA/ravenglow unless ISC_USER/ISC_PASSWORD are set.
+    // A server that does not answer is given up after fbconn::bounds().connectSeconds.
     bool connectTo(const QString& databaseName);
     bool isConnected() const;
     // The open catalog in the user's words: "Catalog /path on server host" or

@@ -187,7 +187,8 @@ bool DataSet::fetch()
             }
             }
         }
-        ++rows;
+        if ((++rows & 1023) == 0)
+            fbconn::requestProgress(); // a long list is not a frozen server
     }
     if (query.lastError().isValid()) {
         m_lastError = query.lastError();
