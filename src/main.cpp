@@ -1,6 +1,8 @@
 #include "app/Installation.h"
 #include "app/Messages.h"
+#include "app/SignalHandling.h"
 #include "app/Startup.h"
+#include "data/EmbeddedEngine.h"
 #include "i18n/Terms.h"
 
 #include <QApplication>
@@ -73,6 +75,9 @@ int main(int argc, char** argv)
     describe(parser, options);
     parser.process(app);
 
+    // SIGTERM and SIGINT end the program in order from here on.
+    sig::install();
+
     StartupOptions startupOptions;
     startupOptions.databaseName = parser.value(options.database);
     if (parser.isSet(options.userFolder)) {
@@ -84,14 +89,21 @@ int main(int argc, char** argv)
         startupOptions.workingFolder = folder;
         startupOptions.createMissingCatalog = &app::createDemoCatalog;
     }
-    Startup startup(startupOptions);
-    if (!startup.run()) {
-        std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));
-        return 1;
-    }
-    if (!startup.createdCatalog().isEmpty()) {
-        const QString text = i18n::term(440).arg(QDir::toNativeSeparators(startup.createdCatalog()));
-        QTimer::singleShot(0, [text] { app::showMessage(text); });
-    }
-    return app.exec();
+    int status = 0;
+    {
+        Startup startup(startupOptions);
+        if (startup.run()) {
+            if (!startup.createdCatalog().isEmpty()) {
+                const QString text = i18n::term(440).arg(QDir::toNativeSeparators(startup.createdCatalog()));
+                QTimer::singleShot(0, [text] { app::showMessage(text); });
+            }
+            status = QApplication::exec();
+        } else if (!sig::quitRequested()) {
+            std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));
+            status = 1;
+        }
+    } // every window and the data module go here, closing the connection
+    // Then the client library, and only then its private lock folder.
+    fb::shutDownEmbeddedEngine();
+    return status;
 }

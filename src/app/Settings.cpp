@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace settings {
@@ -67,29 +68,49 @@ Reading readSettings(const Record& initial, const QString& fileName)
 {
     Reading reading;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        prog::state().units = prog::kMillimetres;
-        reading.problem = save_settings(initial, fileName);
-        if (!reading.problem.isEmpty() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-            if (reading.problem.isEmpty())
-                reading.problem = fileProblem(file, QStringLiteral("opened"));
-            reading.result = ReadResult::CannotCreate;
-            reading.record = initial;
+    const bool existed = QFileInfo::exists(fileName);
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
+        const QByteArray bytes = file.read(kRecordSize);
+        file.close();
+        if (bytes.size() == kRecordSize) {
+            reading.record = Record(bytes);
             return reading;
         }
-    }
-    const QByteArray bytes = file.read(kRecordSize);
-    file.close();
-    if (bytes.size() < kRecordSize) {
-        reading.result = ReadResult::TooShort;
-        reading.record = Record(bytes);
-        reading.problem = QStringLiteral("The settings file \"%1\" is damaged (%2 of %3 bytes); "
-                                         "it will be repaired when you leave the program.")
-                              .arg(fileName).arg(bytes.size()).arg(kRecordSize);
+    } else if (existed) {
+        // It is there but cannot be opened: the read failed, not a write.
+        prog::state().units = prog::kMillimetres;
+        reading.result = ReadResult::CannotRead;
+        reading.record = initial;
+        reading.problem = fileProblem(file, QStringLiteral("read"));
         return reading;
     }
-    reading.record = Record(bytes);
+    // Missing, or too short to hold a record (damaged): written from the
+    // initial values, so that a damaged file does not come back at every start.
+    prog::state().units = prog::kMillimetres;
+    reading.record = initial;
+    reading.problem = save_settings(initial, fileName);
+    reading.result = !reading.problem.isEmpty() ? ReadResult::CannotCreate
+                     : existed                  ? ReadResult::Repaired
+                                                : ReadResult::Read;
     return reading;
+}
+
+QRect usablePlacement(const QRect& stored, const QList<QRect>& screens, const QRect& design)
+{
+    // The title bar: the top strip of the window; enough of it on a screen to grab.
+    constexpr int kTitleHeight = 30;
+    constexpr int kGrabWidth = 100;
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return design;
+    for (const QRect& screen : screens) {
+        const QRect titleBar(stored.left(), stored.top(), stored.width(), kTitleHeight);
+        const QRect visible = titleBar.intersected(screen);
+        if (stored.top() < screen.top() || visible.height() < kTitleHeight
+            || visible.width() < qMin(kGrabWidth, stored.width()))
+            continue;
+        return QRect(stored.topLeft(), QSize(qMin(stored.width(), screen.width()), qMin(stored.height(), screen.height())));
+    }
+    return design;
 }
 
 } // namespace settings

@@ -13,6 +13,8 @@
 // Only the first record counts; bytes after it are left alone.
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -69,9 +71,10 @@ private:
 QString save_settings(const Record& record, const QString& fileName = QLatin1String(kFileName));
 
 enum class ReadResult {
-    Read,         // the record was read from the file
-    CannotCreate, // missing or not writable, and could not be (re)created
-    TooShort,     // the file holds less than one record
+    Read,         // the record was read from the file (or the file was made from `initial`)
+    CannotCreate, // missing, and could not be created
+    CannotRead,   // there, but could not be read
+    Repaired,     // shorter than one record: replaced by `initial`
 };
 
 struct Reading {
@@ -80,9 +83,15 @@ struct Reading {
     QString problem; // for the user; empty when the record was read
 };
 
-// Reads the first record. A file that cannot be opened for reading and
-// writing is created from `initial` first; in that case the unit system flag
-// of the program state becomes millimetres, as the new record says.
+// Reads the first record. A missing file, or one too short to hold a record
+// (damaged), is written from `initial` first; in that case the unit system
+// flag of the program state becomes millimetres, as the new record says. A
+// read-only file is read.
 Reading readSettings(const Record& initial, const QString& fileName = QLatin1String(kFileName));
+
+// Where the main window goes: the stored placement when its title bar would
+// be on one of the screens (so the user can reach and move it), its size
+// clamped to that screen; otherwise the design placement.
+QRect usablePlacement(const QRect& stored, const QList<QRect>& screens, const QRect& design);
 
 } // namespace settings

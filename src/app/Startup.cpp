@@ -2,11 +2,13 @@
 
 #include "app/Messages.h"
 #include "app/Modal.h"
+#include "app/SignalHandling.h"
 #include "app/ProgramState.h"
 #include "app/TSplash.h"
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
 #include "controls/ftSpeedBtn.h"
+#include "data/Connection.h"
 #include "data/DataMod.h"
 #include "delete/TfrmDEL.h"
 #include "dialogs/TfrmAbout.h"
@@ -41,6 +43,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSqlDatabase>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -84,6 +88,7 @@ void Startup::fail(const QString& reason)
     fatal->setWindowTitle(i18n::term(60));
     fatal->FtSpeedButton1->setCaption(i18n::term(51));
     fatal->Label1->setText(i18n::term(198));
+    fatal->setReason(reason);
     modal::showModal(*fatal);
     prog::state().startupFailed = 1;
     m_failure = reason;
@@ -98,19 +103,23 @@ bool Startup::connectCatalog()
     } else {
         // The working folder's catalog through the local server, then the
         // same file directly (a machine without a database server).
-        names << TDataMod::loopbackDatabaseName(m_options.workingFolder)
-              << TDataMod::embeddedDatabaseName(m_options.workingFolder);
+        // A local server that did not answer the stored name's attempt is not
+        // asked again: that would only double the wait.
+        if (!m_storedFailure.endsWith(i18n::term(356).arg(fbconn::bounds().connectSeconds)))
+            names << TDataMod::loopbackDatabaseName(m_options.workingFolder);
+        names << TDataMod::embeddedDatabaseName(m_options.workingFolder);
     }
-    QStringList failures;
+    QStringList failures = m_storedFailure.isEmpty() ? QStringList() : QStringList{m_storedFailure};
     for (const QString& name : names) {
+        if (sig::quitRequested())
+            return false;
         if (dataMod->connectTo(name))
             return true;
         failures << name + QStringLiteral(": ") + dataMod->lastConnectError();
     }
     if (createMissingCatalog(failures))
         return true;
-    m_failure = QStringLiteral("could not connect to the catalog database (") + failures.join(QStringLiteral("; "))
-        + QLatin1Char(')');
+    m_failure = i18n::term(353) + QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
     return false;
 }
 
@@ -157,6 +166,13 @@ bool Startup::run()
     splash->setCursor(Qt::WaitCursor);
     splash->show();
     splash->repaint();
+    // Painted only once the window system has mapped it: let that happen now,
+    // before anything (a connection attempt) can keep the program busy.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (!(splash->windowHandle() && splash->windowHandle()->isExposed()) && mapping.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
 
     // The data module's lists exist before the windows that show them; its
     // connection is made in its own step below.
@@ -200,8 +216,8 @@ bool Startup::run()
     // 12: the first, silent attempt with the stored name (or the one named catalog).
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         fail(QStringLiteral("the Firebird driver of Qt (QIBASE) is not available"));
-    } else if (m_options.databaseName.isEmpty()) {
-        w.DataMod->connectTo(TDataMod::storedDatabaseName());
+    } else if (m_options.databaseName.isEmpty() && !w.DataMod->connectTo(TDataMod::storedDatabaseName())) {
+        m_storedFailure = TDataMod::storedDatabaseName() + QStringLiteral(": ") + w.DataMod->lastConnectError();
     }
 
     // 13: the remaining windows.
@@ -238,11 +254,13 @@ bool Startup::run()
 
     // 14: the catalog of the working folder when the stored one was not reached.
     if (!state.startupFailed && !w.DataMod->isConnected()) {
-        if (!connectCatalog())
+        if (!connectCatalog() && !sig::quitRequested())
             fail(m_failure);
     }
+    // The client library has installed its signal handlers at the first attach.
+    sig::install();
 
-    if (state.startupFailed) {
+    if (state.startupFailed || sig::quitRequested()) {
         // 15: nothing of the program stays; the main window is never shown.
         m_objects.reset();
         app::windows() = app::Windows{};
@@ -256,11 +274,19 @@ bool Startup::run()
     });
 
     // 16: the splash stays its minimum time, then the main window runs.
-    while (splash->isWaiting())
+    while (splash->isWaiting() && !sig::quitRequested())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
     splash->setCursor(Qt::ArrowCursor);
     splash->hide();
     m_objects->splash.reset();
+    if (sig::quitRequested())
+        return false;
     w.frmMain->show();
+    // The stored server catalog was not reached and another one is open: the
+    // user must know that changes made now do not reach the shared catalog.
+    if (!m_storedFailure.isEmpty())
+        app::showMessage(i18n::term(357).arg(TDataMod::storedDatabaseName(),
+                                              m_storedFailure.mid(TDataMod::storedDatabaseName().size() + 2),
+                                              w.DataMod->catalogDescription()));
     return true;
 }

@@ -41,4 +41,5 @@ private:
     std::unique_ptr<Objects> m_objects;
     QString m_failure;
     QString m_createdCatalog;
+    QString m_storedFailure; // "name: reason" when the stored catalog was not reached
 };

@@ -42,6 +42,8 @@
 #include "i18n/Terms.h"
 #include "resources/Flags.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -278,14 +280,19 @@ void TfrmMain::FormCreate()
     initial.setWelcome(1);
     const settings::Reading reading = settings::readSettings(initial);
     state.settingsRecord = reading.record.bytes();
-    if (reading.result != settings::ReadResult::Read) {
+    if (!reading.problem.isEmpty()) {
         // The program starts with its design placement and tells the user once it is up.
         m_settingsProblem = reading.problem;
         return;
     }
     const settings::Record& record = reading.record;
-    // The record holds the outer frame, title bar and borders included.
-    app::placeByFrame(*this, QRect(record.left(), record.top(), record.width(), record.height()));
+    // The record holds the outer frame, title bar and borders included; a
+    // placement no screen shows (a damaged file) is brought back onto one.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    app::placeByFrame(*this, settings::usablePlacement(QRect(record.left(), record.top(), record.width(), record.height()),
+                                                       screens, QRect(x(), y(), width(), height())));
     if (record.windowState() == settings::kStateMinimised)
         setWindowState(Qt::WindowMinimized);
     else if (record.windowState() == settings::kStateMaximised)

@@ -1,6 +1,7 @@
 #include "data/DataMod.h"
 
 #include "app/ProgramState.h"
+#include "data/Connection.h"
 #include "data/DetailReloads.h"
 #include "data/EmbeddedEngine.h"
 #include "data/OpeningType.h"
@@ -14,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -106,10 +108,14 @@ TDataMod::TDataMod(QObject* parent)
 
     addCalculatedFields();
     connectMasterDetail();
+    fbconn::setRecovery(m_connectionName, [this](const QSqlError& error, bool timedOut) {
+        return recoverConnection(error, timedOut);
+    });
 }
 
 TDataMod::~TDataMod()
 {
+    fbconn::clearRecovery(m_connectionName);
     closeAll();
     ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     {
@@ -124,8 +130,10 @@ DataSet* TDataMod::makeDataSet(const QString& name, const QString& statement)
     auto* set = new DataSet(name, m_connectionName, this);
     set->setStatement(statement);
     connect(set, &DataSet::openFailed, this, [this](const QSqlError& error) {
-        if (m_reportError)
-            m_reportError(isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error)));
+        const QString text = failureText(error);
+        // One action reopens several lists; a server that is away is told once.
+        if (m_reportError && !text.isEmpty())
+            m_reportError(text);
     });
     m_dataSets.append(set);
     return set;
@@ -167,6 +175,20 @@ QString TDataMod::embeddedDatabaseName(const QString& folder)
 bool TDataMod::connectTo(const QString& databaseName)
 {
     closeAll();
+    m_connectionNotice.clear();
+    return openConnection(databaseName);
+}
+
+bool TDataMod::reconnect()
+{
+    return openConnection(m_databaseName);
+}
+
+// A server catalog is first reached by a bounded attach of the client itself:
+// Qt's driver passes no connect timeout, and a frozen server would otherwise
+// hold the program for as long as the operating system keeps the socket.
+bool TDataMod::openConnection(const QString& databaseName)
+{
     ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     db.close();
@@ -174,12 +196,84 @@ bool TDataMod::connectTo(const QString& databaseName)
     db.setUserName(envOr("ISC_USER", "SYSDBA"));
     db.setPassword(envOr("ISC_PASSWORD", "ravenglow"));
     m_databaseName = databaseName;
+    const QString unreachable = fbconn::probe(databaseName, db.userName(), db.password());
+    if (!unreachable.isEmpty()) {
+        m_lastConnectError = unreachable;
+        return false;
+    }
     if (db.open()) {
         m_lastConnectError.clear();
         return true;
     }
     m_lastConnectError = reasonOf(db.lastError());
     return false;
+}
+
+QString TDataMod::catalogDescription() const
+{
+    if (!isConnected())
+        return {};
+    if (!fbconn::isServerName(m_databaseName))
+        return i18n::term(355).arg(QDir::toNativeSeparators(m_databaseName));
+    const qsizetype colon = m_databaseName.indexOf(QLatin1Char(':'));
+    return i18n::term(354).arg(m_databaseName.mid(colon + 1), m_databaseName.left(colon));
+}
+
+// A lost connection is restored at most once per user action: the first
+// failed request of the action attaches again and is repeated; a server that
+// stays away is reported, not retried in a loop. A request that the server
+// did not answer is not repeated: the server is frozen, and repeating would
+// only make the user wait a second time.
+bool TDataMod::recoverConnection(const QSqlError& error, bool timedOut)
+{
+    if (timedOut) {
+        m_connectionNotice = i18n::term(351).arg(qMax(1, fbconn::bounds().requestMilliseconds / 1000));
+        return false;
+    }
+    // A connection closed by an attempt that failed earlier counts as lost too.
+    if (!(fbconn::isConnectionLoss(error) || (!isConnected() && !m_databaseName.isEmpty())))
+        return false;
+    return reconnectOnce();
+}
+
+bool TDataMod::reconnectOnce()
+{
+    if (m_reconnectTried) {
+        m_connectionNotice = i18n::term(350) + QStringLiteral("\n\n") + m_lastConnectError;
+        return false;
+    }
+    m_reconnectTried = true;
+    QTimer::singleShot(0, this, [this] { m_reconnectTried = false; });
+    if (reconnect())
+        return true;
+    m_connectionNotice = i18n::term(350) + QStringLiteral("\n\n") + m_lastConnectError;
+    return false;
+}
+
+// One action reopens several lists: a server that is away is told once per action.
+bool TDataMod::firstLossReport()
+{
+    if (m_lossReported)
+        return false;
+    m_lossReported = true;
+    QTimer::singleShot(0, this, [this] { m_lossReported = false; });
+    return true;
+}
+
+// What the user reads about a failed request: the connection's own story when
+// there is one, else the server's or the client's refusal.
+QString TDataMod::failureText(const QSqlError& error)
+{
+    const bool lost = !m_connectionNotice.isEmpty() || fbconn::isConnectionLoss(error);
+    if (lost && !firstLossReport()) {
+        m_connectionNotice.clear();
+        return {};
+    }
+    if (!m_connectionNotice.isEmpty())
+        return std::exchange(m_connectionNotice, QString());
+    if (lost)
+        return i18n::term(350) + QStringLiteral("\n\n") + reasonOf(error);
+    return isServerError(error) ? serverErrorText(reasonOf(error)) : clientErrorText(reasonOf(error));
 }
 
 bool TDataMod::isConnected() const
@@ -240,6 +334,63 @@ bool TDataMod::ZAPROS_SQL(const QString& statement)
     return runAll({statement});
 }
 
+struct TDataMod::Attempt {
+    QString failure;      // empty: every statement ran and was committed
+    bool serverSide = true;
+    bool lost = false;    // the connection went
+    bool atCommit = false; // ... while committing: the server may have kept the change
+    bool timedOut = false;
+    catalogrule::Refusal refusal; // the catalog's rules refused it (another workstation got in the way)
+};
+
+// The statements run in an explicit transaction, so that a connection lost
+// before the commit certainly changed nothing and the action may be repeated.
+TDataMod::Attempt TDataMod::runStatements(const QStringList& statements, const RowBasis* basis)
+{
+    Attempt attempt;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    fbconn::RequestGuard guard(m_connectionName);
+    auto failWith = [&](const QSqlError& error, bool atCommit) {
+        attempt.serverSide = isServerError(error);
+        attempt.failure = reasonOf(error);
+        attempt.refusal = catalogrule::refusalOf(error);
+        attempt.timedOut = guard.timedOut();
+        attempt.lost = attempt.timedOut || fbconn::isConnectionLoss(error);
+        attempt.atCommit = atCommit;
+    };
+    if (!db.transaction()) {
+        failWith(db.lastError(), false);
+        return attempt;
+    }
+    for (const QString& statement : statements) {
+        emit statementRun(statement);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(basis ? basis->guard(statement) : statement)) {
+            failWith(query.lastError(), false);
+            break;
+        }
+        const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
+            // Someone else deleted the row meanwhile (or, for a guarded save, changed it):
+            // the change did not happen.
+            attempt.failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
+            if (basis)
+                attempt.refusal.kind = catalogrule::Kind::RowChanged;
+            break;
+        }
+    }
+    if (attempt.failure.isEmpty()) {
+        if (!db.commit()) {
+            failWith(db.lastError(), true);
+            db.rollback();
+        }
+    } else {
+        db.rollback();
+    }
+    return attempt;
+}
+
 bool TDataMod::runAll(const QStringList& statements)
 {
     return write(statements, nullptr, true).saved;
@@ -253,71 +404,67 @@ TDataMod::WriteResult TDataMod::runChecked(const QStringList& statements, const 
 TDataMod::WriteResult TDataMod::write(const QStringList& statements, const RowBasis* basis, bool reportRefusals)
 {
     WriteResult result;
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.isOpen()) {
-        reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
-        return result;
-    }
-    // One statement commits by itself; several share one transaction.
-    const bool several = statements.size() > 1;
-    if (several && !db.transaction()) {
-        reportStatementError(clientErrorText(reasonOf(db.lastError())));
-        return result;
-    }
-    QString failure;
-    bool serverSide = true;
-    for (const QString& statement : statements) {
-        emit statementRun(statement);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(basis ? basis->guard(statement) : statement)) {
-            serverSide = isServerError(query.lastError());
-            failure = reasonOf(query.lastError());
-            result.refusal = catalogrule::refusalOf(query.lastError());
-            break;
+    if (!isConnected()) {
+        if (m_databaseName.isEmpty()) {
+            reportStatementError(clientErrorText(QStringLiteral("No connection to the catalog database.")));
+            return result;
         }
-        const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
-        if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
-            // Someone else deleted the row meanwhile (or, for a guarded save, changed it):
-            // the change did not happen.
-            failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
-            if (basis)
-                result.refusal.kind = catalogrule::Kind::RowChanged;
-            break;
+        // Closed by an earlier attempt to attach again: once more, now.
+        if (!reconnectOnce()) {
+            const QString text = std::exchange(m_connectionNotice, QString());
+            if (m_reportError && firstLossReport())
+                m_reportError(text);
+            return result;
         }
     }
-    if (several) {
-        if (failure.isEmpty()) {
-            if (!db.commit()) {
-                serverSide = isServerError(db.lastError());
-                failure = reasonOf(db.lastError());
-                result.refusal = catalogrule::refusalOf(db.lastError());
-                db.rollback();
-            }
-        } else {
-            db.rollback();
-        }
-    }
-    if (failure.isEmpty()) {
+    Attempt attempt = runStatements(statements, basis);
+    // Lost before the commit: nothing was written, so after attaching again the
+    // action runs once more and cannot be written twice.
+    if (attempt.lost && !attempt.atCommit && !attempt.timedOut && reconnectOnce())
+        attempt = runStatements(statements, basis);
+    if (attempt.failure.isEmpty()) {
         result.saved = true;
         return result;
     }
+    if (attempt.lost) {
+        // The list behind the editor stays as it is: the category is not shown
+        // again (that would read it through the same lost connection).
+        QString text = attempt.timedOut ? i18n::term(351).arg(qMax(1, fbconn::bounds().requestMilliseconds / 1000))
+                                        : std::exchange(m_connectionNotice, QString());
+        if (text.isEmpty())
+            text = i18n::term(350) + QStringLiteral("\n\n") + attempt.failure;
+        if (attempt.atCommit)
+            text += QStringLiteral("\n\n") + i18n::term(352);
+        m_connectionNotice.clear();
+        if (m_reportError && firstLossReport())
+            m_reportError(text);
+        return result;
+    }
+    result.refusal = attempt.refusal;
     if (result.refusal && !reportRefusals)
         return result;
     if (result.refusal)
         reportStatementError(catalogrule::messageFor(result.refusal));
     else
-        reportStatementError(serverSide ? serverErrorText(failure) : clientErrorText(failure));
+        reportStatementError(attempt.serverSide ? serverErrorText(attempt.failure) : clientErrorText(attempt.failure));
     return result;
 }
 
 QVariant TDataMod::singleValue(const QString& statement)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(statement) || !query.next())
-        return {};
-    return query.value(0);
+    QVariant value;
+    QSqlError error;
+    fbconn::runRead(m_connectionName, [&] {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        const bool ok = query.exec(statement);
+        error = query.lastError();
+        if (ok && query.next())
+            value = query.value(0);
+        return ok;
+    }, [&] { return error; });
+    m_connectionNotice.clear(); // a look-up reports nothing (its caller decides)
+    return value;
 }
 
 void TDataMod::addCalculatedFields()

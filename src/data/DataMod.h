@@ -32,8 +32,15 @@ public:
 
     // Opens the connection to the named catalog (closing any previous one).
     // User and password are SYSDBA/ravenglow unless ISC_USER/ISC_PASSWORD are set.
+    // A server that does not answer is given up after fbconn::bounds().connectSeconds.
     bool connectTo(const QString& databaseName);
     bool isConnected() const;
+    // The open catalog in the user's words: "Catalog /path on server host" or
+    // "Local catalog /path"; empty when none is open.
+    QString catalogDescription() const;
+    // Attaches again to the same catalog after the connection was lost,
+    // keeping every list and its current row. Bounded like connectTo().
+    bool reconnect();
     QString databaseName() const { return m_databaseName; }
     QString lastConnectError() const { return m_lastConnectError; }
     QString connectionName() const { return m_connectionName; }
@@ -139,6 +146,13 @@ private:
     void reopenDops(int count); // Material_Dop1 .. Material_Dop<count>, read together
     void reportStatementError(const QString& text);
     WriteResult write(const QStringList& statements, const RowBasis* basis, bool reportRefusals);
+    struct Attempt;
+    Attempt runStatements(const QStringList& statements, const RowBasis* basis);
+    bool recoverConnection(const QSqlError& error, bool timedOut);
+    bool reconnectOnce();
+    bool firstLossReport();
+    QString failureText(const QSqlError& error);
+    bool openConnection(const QString& databaseName);
 
     // Master-detail refreshes, one per master list.
     void DSMaterialImpostDataChange();
@@ -153,6 +167,9 @@ private:
     DetailReloads* m_detailReloads;
     QString m_databaseName;
     QString m_lastConnectError;
+    QString m_connectionNotice; // what the user is told instead of a statement error
+    bool m_reconnectTried = false; // once per action: until control is back in the event loop
+    bool m_lossReported = false; // the user was told in this action that the server is away
     QList<DataSet*> m_dataSets;
     std::function<void(const QString&)> m_reportError;
     std::function<void()> m_afterStatementError;

@@ -1,5 +1,6 @@
 #include "data/DataSet.h"
 
+#include "data/Connection.h"
 #include "data/ReadSession.h"
 
 #include <QLocale>
@@ -30,7 +31,8 @@ bool DataSet::open()
     if (m_beforeOpen)
         m_beforeOpen();
     emit aboutToChange();
-    return finishOpen(fetch());
+    // A connection lost meanwhile is restored and the list read once more.
+    return finishOpen(fbconn::runRead(m_connectionName, [this] { return fetch(); }, [this] { return m_lastError; }));
 }
 
 void DataSet::openWith(FetchedRows&& rows)

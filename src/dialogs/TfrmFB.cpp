@@ -20,6 +20,7 @@ const QColor kLinkHoverColour(0, 0, 255);
 TfrmFB::TfrmFB(QWidget* parent)
     : SmallDialog(parent, Qt::WindowCloseButtonHint),
       Label1(makeMessageLabel()),
+      lbReason(new QLabel(this)),
       Label2(new QLabel(QStringLiteral("Visit site "), this)),
       Label11(new QLabel(this)),
       FtSpeedButton1(new TFtSpeedButton(this))
@@ -47,12 +48,26 @@ TfrmFB::TfrmFB(QWidget* parent)
     siteRow->addWidget(Label11);
     siteRow->addStretch();
 
+    lbReason->setObjectName(QStringLiteral("lbReason"));
+    lbReason->setWordWrap(true);
+    lbReason->setTextFormat(Qt::PlainText);
+    lbReason->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbReason->setMaximumWidth(560);
+    lbReason->hide();
+
     column()->addWidget(Label1, 0, Qt::AlignHCenter);
+    column()->addWidget(lbReason);
     column()->addLayout(siteRow);
     column()->addWidget(makeSeparator());
     column()->addLayout(makeButtonRow({FtSpeedButton1}));
 
     connect(FtSpeedButton1, &TFtSpeedButton::clicked, this, &TfrmFB::FtSpeedButton1Click);
+}
+
+void TfrmFB::setReason(const QString& reason)
+{
+    lbReason->setText(reason);
+    lbReason->setVisible(!reason.isEmpty());
 }
 
 QString TfrmFB::helpPageAddress() { return QString::fromLatin1(links::kSite) + QStringLiteral("/help/first.htm"); }

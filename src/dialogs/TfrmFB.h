@@ -15,8 +15,11 @@ public:
 
     // The help page the link opens.
     static QString helpPageAddress();
+    // The reason under the fixed message (the caller sets it with Label1).
+    void setReason(const QString& reason);
 
     QLabel* Label1;
+    QLabel* lbReason; // which catalogs were tried and why each failed; empty: hidden
     QLabel* Label2;  // "Visit site "
     QLabel* Label11; // link to the help page
     TFtSpeedButton* FtSpeedButton1; // OK

@@ -1,4 +1,5 @@
 #include "editors/EditorForm.h"
+#include "editors/TextHygiene.h"
 
 #include "editors/BoxArea.h"
 
@@ -124,8 +125,9 @@ QLineEdit* EditorForm::makeBox(const FieldSpec& description)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(description.box));
-    if (description.maxLength > 0)
-        box->setMaxLength(description.maxLength);
+    // The limit counts characters, not UTF-16 units, and pasted control
+    // characters become blanks.
+    editors::keepClean(box, description.maxLength);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &EditorForm::eNAMEPropertiesChange);
     if (description.kind == Kind::Name && !m_nameBox)

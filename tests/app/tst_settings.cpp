@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -152,26 +154,65 @@ private slots:
         QCOMPARE(after.mid(settings::kRecordSize), tail);
     }
 
-    void shortFileIsNotReadAndStaysAsItIs()
+    // A damaged file (too short for a record) gives the default flags and is
+    // written back whole, so the damage does not come back at every start.
+    void shortFilesAreRepairedWithTheDefaultFlags_data()
     {
-        const QByteArray shortRecord = recordOf(10, 20, 800, 600, 0, 5, 2, 1).bytes().left(100);
-        writeFile(shortRecord);
-        const settings::Reading reading = settings::readSettings(recordOf(262, 160, 696, 480, 0, 1, 1, 1));
-        QCOMPARE(int(reading.result), int(settings::ReadResult::TooShort));
-        QVERIFY(reading.problem.contains(QLatin1String("Materials.ini")));
-        QCOMPARE(fileBytes(), shortRecord);
-        QCOMPARE(int(prog::state().units), 0);
+        QTest::addColumn<int>("length");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("part of a record") << 100;
     }
 
-    // A name that can neither be opened nor created: a folder where the file
-    // should be (works for every user, root included, unlike read-only flags).
-    void unwritableFileIsReported()
+    void shortFilesAreRepairedWithTheDefaultFlags()
+    {
+        QFETCH(int, length);
+        writeFile(recordOf(10, 20, 800, 600, 0, 5, 0, 0).bytes().left(length));
+        const settings::Record initial = recordOf(262, 160, 696, 480, 0, 1, 1, 1);
+        const settings::Reading reading = settings::readSettings(initial);
+        QCOMPARE(int(reading.result), int(settings::ReadResult::Repaired));
+        QCOMPARE(reading.problem, QString());
+        QCOMPARE(reading.record.bytes(), initial.bytes());
+        QCOMPARE(fileBytes(), initial.bytes());
+        QCOMPARE(int(prog::state().units), int(prog::kMillimetres));
+    }
+
+    // A name that cannot be opened at all: a folder where the file should be
+    // (works for every user, root included, unlike read-only flags). It is the
+    // read that failed, and the message says so.
+    void unreadableFileIsReportedAsRead()
     {
         QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
         const settings::Reading reading = settings::readSettings(recordOf(262, 160, 696, 480, 0, 1, 1, 1));
-        QCOMPARE(int(reading.result), int(settings::ReadResult::CannotCreate));
-        QVERIFY(reading.problem.contains(QLatin1String("could not be written")));
+        QCOMPARE(int(reading.result), int(settings::ReadResult::CannotRead));
+        QVERIFY2(reading.problem.contains(QLatin1String("could not be read")), qPrintable(reading.problem));
         QVERIFY(!settings::save_settings(settings::Record()).isEmpty());
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("expected");
+        const QRect design(262, 160, 696, 480);
+        QTest::newRow("inside the first screen") << QRect(30, 40, 700, 500) << QRect(30, 40, 700, 500);
+        QTest::newRow("on the second screen") << QRect(1400, 100, 600, 400) << QRect(1400, 100, 600, 400);
+        QTest::newRow("larger than its screen: clamped") << QRect(0, 0, 32767, 32767) << QRect(0, 0, 1280, 1024);
+        QTest::newRow("far off to the left") << QRect(-20898, 100, 696, 480) << design;
+        QTest::newRow("title bar above the screens") << QRect(100, -200, 696, 480) << design;
+        QTest::newRow("below every screen") << QRect(100, 5000, 696, 480) << design;
+        QTest::newRow("only a sliver of the title bar") << QRect(2250, 100, 696, 480) << design;
+        QTest::newRow("across both screens") << QRect(1250, 100, 696, 480) << QRect(1250, 100, 696, 480);
+        QTest::newRow("in the gap under the smaller screen") << QRect(1300, 900, 400, 300) << design;
+        QTest::newRow("no size") << QRect(10, 10, 0, -5) << design;
+    }
+
+    // Two screens side by side: 1280x1024 and 1024x768 to its right.
+    void placement()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, expected);
+        const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1024, 768)};
+        QCOMPARE(settings::usablePlacement(stored, screens, QRect(262, 160, 696, 480)), expected);
     }
 
     // --- through the main window ---------------------------------------------
@@ -212,10 +253,10 @@ private slots:
         QFETCH(quint8, storedUnits);
         QFETCH(quint8, storedLanguage);
         QFETCH(int, units);
-        writeFile(recordOf(30, 40, 900, 700, 0, storedLanguage, storedUnits, 0).bytes());
+        writeFile(recordOf(30, 40, 700, 500, 0, storedLanguage, storedUnits, 0).bytes());
         TfrmMain window;
         QCOMPARE(window.pos(), QPoint(30, 40));
-        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(window.size(), QSize(700, 500));
         QCOMPARE(int(prog::state().language), int(storedLanguage));
         QCOMPARE(int(prog::state().units), units);
         QCOMPARE(int(prog::state().welcome), 0);
@@ -223,23 +264,10 @@ private slots:
         QVERIFY(!i18n::term(61).isEmpty());
     }
 
-    void damagedFilesStartWithTheDesignValues_data()
+    // An unreadable file: the design placement, millimetres, and the user is told once the window is up.
+    void unreadableFileStartsWithTheDesignValues()
     {
-        QTest::addColumn<bool>("folderInTheWay");
-        QTest::addColumn<int>("units");
-        QTest::newRow("cannot be created") << true << 1;
-        QTest::newRow("shorter than a record") << false << 0;
-    }
-
-    void damagedFilesStartWithTheDesignValues()
-    {
-        QFETCH(bool, folderInTheWay);
-        QFETCH(int, units);
-        if (folderInTheWay)
-            QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
-        else
-            writeFile(recordOf(10, 20, 800, 600, 2, 5, 2, 1).bytes().left(17));
-
+        QVERIFY(QDir().mkdir(QLatin1String(settings::kFileName)));
         TfrmMessageOK message;
         app::windows().frmMessageOK = &message;
         ModalScript script;
@@ -248,13 +276,39 @@ private slots:
         QCOMPARE(window.pos(), QPoint(TfrmMain::kDesignLeft, TfrmMain::kDesignTop));
         QCOMPARE(window.size(), QSize(TfrmMain::kDesignWidth, TfrmMain::kDesignHeight));
         QCOMPARE(int(prog::state().language), 1);
-        QCOMPARE(int(prog::state().units), units);
-        QCOMPARE(int(prog::state().welcome), 0);
+        QCOMPARE(int(prog::state().units), 1);
 
-        // Once the window is up the user reads what went wrong.
         window.show();
         QTRY_COMPARE(script.shown(), QStringList{QStringLiteral("frmMessageOK")});
-        QVERIFY(script.labelTexts().value(0).contains(QLatin1String("Materials.ini")));
+        QVERIFY(script.labelTexts().value(0).contains(QLatin1String("could not be read")));
+    }
+
+    // Damaged files through the main window: a short one starts like a first
+    // start (captions with units, the welcome window); random bytes never put
+    // the window where the user cannot reach it.
+    void damagedFilesGiveAReachableWindow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("welcome");
+        QTest::newRow("one byte") << QByteArray(1, '\x07') << 1 << 1;
+        QByteArray randomRecord = recordOf(-20898, 31000, 32767, 32767, 0, 3, 1, 0).bytes();
+        QTest::newRow("off-screen placement") << randomRecord << 1 << 0;
+    }
+
+    void damagedFilesGiveAReachableWindow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, units);
+        QFETCH(int, welcome);
+        writeFile(bytes);
+        TfrmMain window;
+        QCOMPARE(int(prog::state().units), units);
+        QCOMPARE(int(prog::state().welcome), welcome);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(window.pos()), qPrintable(QStringLiteral("%1,%2").arg(window.x()).arg(window.y())));
+        QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+        QCOMPARE(fileBytes().size(), settings::kRecordSize);
     }
 
     void placementRoundTrip_data()
@@ -272,7 +326,7 @@ private slots:
         app::windows().frmExit = &exit;
         {
             TfrmMain window;
-            app::placeByFrame(window, QRect(50, 60, 800, 620));
+            app::placeByFrame(window, QRect(50, 60, 700, 500));
             window.show();
             if (state == 1)
                 window.setWindowState(Qt::WindowMinimized);
@@ -288,7 +342,7 @@ private slots:
         const settings::Record stored(fileBytes());
         QCOMPARE(int(stored.windowState()), state);
         // Only a normal window gives its placement; the others keep the one from the start.
-        const QRect expected = state == 0 ? QRect(50, 60, 800, 620)
+        const QRect expected = state == 0 ? QRect(50, 60, 700, 500)
                                           : QRect(TfrmMain::kDesignLeft, TfrmMain::kDesignTop, TfrmMain::kDesignWidth,
                                                   TfrmMain::kDesignHeight);
         QCOMPARE(QRect(stored.left(), stored.top(), stored.width(), stored.height()), expected);

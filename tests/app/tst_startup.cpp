@@ -5,6 +5,7 @@
 #include "ModalScript.h"
 
 #include "app/Installation.h"
+#include "app/Modal.h"
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "app/TfrmMain.h"
@@ -51,7 +52,7 @@ private slots:
         StartupOptions options;
         options.minimumSplashMilliseconds = 0;
         options.databaseName = m_folder.filePath("nowhere/TARVENIXBR.FDB");
-        QString caption, text, button;
+        QString caption, text, button, reason;
         bool hourglassOverAll = true;
         ModalScript script;
         script.then([&](QDialog& window) {
@@ -61,6 +62,7 @@ private slots:
             caption = fatal.windowTitle();
             text = fatal.Label1->text();
             button = fatal.FtSpeedButton1->Caption();
+            reason = fatal.lbReason->isVisible() ? fatal.lbReason->text() : QString();
             return 1;
         });
         Startup startup(options);
@@ -71,6 +73,10 @@ private slots:
         QCOMPARE(text, i18n::term(198));
         QCOMPARE(button, i18n::term(51));
         QVERIFY(startup.failureReason().contains("nowhere/TARVENIXBR.FDB"));
+        // The window names what was tried and why it failed, under the fixed text.
+        QVERIFY2(reason.startsWith(i18n::term(353)), qPrintable(reason));
+        QVERIFY(reason.contains("nowhere/TARVENIXBR.FDB: "));
+        QCOMPARE(reason, startup.failureReason());
         QCOMPARE(prog::state().startupFailed, 1);
         // Nothing of the program is left, and the main window was never shown.
         QVERIFY(app::windows().frmMain == nullptr);
@@ -87,7 +93,8 @@ private slots:
 
         StartupOptions options;
         options.minimumSplashMilliseconds = 1500;
-        ModalScript script; // no window may ask anything
+        ModalScript script; // only the notice that the server catalog was not reached
+        script.answer(modal::kConfirm);
         // The splash's cursor each time events are processed while it is shown.
         QSet<int> splashCursors;
         QTimer sample;
@@ -122,7 +129,11 @@ private slots:
                 QVERIFY2(widget->objectName() != "Splash" || !widget->isVisible(), "the splash is still shown");
         }
         QVERIFY(app::windows().frmMain == nullptr);
-        QVERIFY(script.shown().isEmpty());
+        // Once: the stored catalog was not reached, and which catalog is open instead.
+        QCOMPARE(script.shown(), QStringList{"frmMessageOK"});
+        const QString notice = script.labelTexts().value(0);
+        QVERIFY2(notice.contains(TDataMod::storedDatabaseName()), qPrintable(notice));
+        QVERIFY(notice.contains(m_folder.filePath("data/TARVENIXBR.FDB")));
     }
 
     // A first start from the desktop menu: no catalog anywhere, so the demo
@@ -134,7 +145,8 @@ private slots:
         options.workingFolder = m_folder.path();
         options.createMissingCatalog = &app::createDemoCatalog;
         const QString file = m_folder.filePath("data/TARVENIXBR.FDB");
-        ModalScript script; // no window may ask anything
+        ModalScript script; // each start: the notice that the server catalog was not reached
+        script.answer(modal::kConfirm).answer(modal::kConfirm);
         {
             Startup startup(options);
             QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
@@ -147,7 +159,7 @@ private slots:
             QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
             QCOMPARE(startup.createdCatalog(), QString());
         }
-        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.shown(), (QStringList{"frmMessageOK", "frmMessageOK"}));
     }
 
     // Without the option nothing is ever created: the user is told instead.

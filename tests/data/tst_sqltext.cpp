@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("negative") << -3.25 << "-3.25";
         QTest::newRow("negative zero") << -0.0 << "0";
         QTest::newRow("large, no exponent") << 1e15 << "1000000000000000";
+        QTest::newRow("1e21, where shortest forms switch to exponents") << 1e21 << "1000000000000000000000";
+        QTest::newRow("1e308") << 1e308 << "1" + QString(308, '0');
+        QTest::newRow("small, no exponent") << 1e-7 << "0.0000001";
     }
     void decimal()
     {
