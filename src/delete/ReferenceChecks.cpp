@@ -140,11 +140,8 @@ QString placeText(const QString& place)
     if (place == QLatin1String("CONSOLE"))
         return i18n::term(23);
     const int category = place.section(QLatin1Char(' '), 1).toInt();
-    for (const Referrer& referrer : kReferrers) {
-        if (referrer.category == category)
-            return inAdditionTo(referrer.term);
-    }
-    return place;
+    const int term = refs::categoryTerm(category);
+    return term > 0 ? inAdditionTo(term) : place;
 }
 
 std::optional<QString> check_producer_use(TDataMod& data, qint64 key)

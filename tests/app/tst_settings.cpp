@@ -363,18 +363,18 @@ private slots:
 
     // The placement is the window's outer frame, title bar and borders
     // included, as existing settings files hold it: a window stored at
-    // 900 x 700 opens 900 x 700 on screen, not larger by its frame, and is
+    // 760 x 600 opens 760 x 600 on screen, not larger by its frame, and is
     // stored back as it was.
     void placementIsTheOuterFrame()
     {
         TfrmExit exit;
         app::windows().frmExit = &exit;
-        writeFile(recordOf(30, 40, 900, 700, 0, 1, 1, 0).bytes());
+        writeFile(recordOf(30, 40, 760, 600, 0, 1, 1, 0).bytes());
         {
             TfrmMain window;
             window.show();
             QVERIFY2(window.geometry() != window.frameGeometry(), "the platform gives windows no frame");
-            QCOMPARE(window.frameGeometry(), QRect(30, 40, 900, 700));
+            QCOMPARE(window.frameGeometry(), QRect(30, 40, 760, 600));
             // Never smaller than 640 x 480, frame included.
             QCOMPARE(window.minimumSize() + (window.frameGeometry().size() - window.size()), QSize(640, 480));
             ModalScript script;
@@ -382,7 +382,7 @@ private slots:
             QVERIFY(window.close());
         }
         const settings::Record stored(fileBytes());
-        QCOMPARE(QRect(stored.left(), stored.top(), stored.width(), stored.height()), QRect(30, 40, 900, 700));
+        QCOMPARE(QRect(stored.left(), stored.top(), stored.width(), stored.height()), QRect(30, 40, 760, 600));
     }
 
     void exitAnswersDecideAboutTheFile_data()

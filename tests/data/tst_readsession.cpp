@@ -259,13 +259,11 @@ private slots:
         QVERIFY(m_dataMod->connectTo(second.path()));
         QVERIFY(m_dataMod->MaterialRama->open());
         QCOMPARE(ownAttachments(m_catalog->path()), 0);
-        // Closed behind the data module's back: the next read says so and finishes the detach.
+        // Closed behind the data module's back: the next read finishes the old
+        // detach and attaches once again, leaving exactly one attachment.
         QSqlDatabase::database(m_dataMod->connectionName(), false).close();
-        QVERIFY(!m_dataMod->MaterialRama->reopen());
-        QCOMPARE(m_dataMod->MaterialRama->lastError().type(), QSqlError::ConnectionError);
-        QCOMPARE(ownAttachments(second.path()), 0);
-        QVERIFY(m_dataMod->connectTo(second.path()));
-        QVERIFY(m_dataMod->MaterialRama->open());
+        QVERIFY(m_dataMod->MaterialRama->reopen());
+        QCOMPARE(ownAttachments(second.path()), 1);
         m_dataMod.reset();
         QCOMPARE(ownAttachments(second.path()), 0);
     }

@@ -238,10 +238,10 @@ private slots:
             for (auto it = typed.begin(); it != typed.end(); ++it)
                 kept[it.key()] = box(w, it.key())->text();
             w.reject();
-        }));
+        })).answer(modal::kConfirm); // the editor says the row is gone
         show(*h->editor(editor), "edit");
         QVERIFY(script.finished());
-        QCOMPARE(h->reported.size(), 1);
+        QCOMPARE(script.shown(), (QStringList{h->editor(editor)->objectName(), "frmMessageOK"}));
         QVERIFY(open);
         QCOMPARE(kept, typed);
         QCOMPARE(h->count("NAME_MAT='New name'"), 0);
@@ -256,8 +256,15 @@ private slots:
         ModalScript script;
         script.then(act([&](QDialog& w) {
             enter(w, complete("frmEditUsilitel", "Steel 2"));
+            // The catalog goes away: the connection is lost and cannot be made
+            // again (no other attachment keeps the file open in the engine).
+            const QString path = h->catalog->path();
+            h->db->close();
             QSqlDatabase::database(h->data->connectionName(), false).close();
+            QVERIFY(QFile::rename(path, path + ".away"));
             QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton);
+            QVERIFY(QFile::rename(path + ".away", path));
+            h->db = std::make_unique<CatalogConnection>(path);
             open = w.isVisible();
             w.reject();
         }));
