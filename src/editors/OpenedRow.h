@@ -6,9 +6,11 @@
 // is now, and the dialog keeps the typing. The next save starts from the values now shown,
 // so it replaces them deliberately.
 //
-// A dialog opens it on the list's current row and saves through it:
-//     m_row.open(*list, {{"DOPUSK", Label1->text()}});
-//     switch (m_row.save(data, updateStatement())) { ... }
+// A dialog holds one for its table, opens it on the list's current row when it shows the
+// row, and saves through it:
+//     conflicts::OpenedRow m_opened{QStringLiteral("CONSOLE"), QStringLiteral("ID_CONSOLE")};
+//     m_opened.open(*list, {{QStringLiteral("DOPUSK"), caption}});
+//     if (m_opened.save(*data, updateStatement()) == conflicts::OpenedRow::Outcome::Saved) ...
 
 #include "data/CatalogRules.h"
 #include "data/RowBasis.h"
