@@ -13,6 +13,7 @@
 #include "data/DataMod.h"
 #include "data/SqlText.h"
 #include "editors/NumberInput.h"
+#include "editors/OpenedRow.h"
 #include "i18n/Terms.h"
 
 #include <QGroupBox>
@@ -90,10 +91,7 @@ void EditorForm::showChangedRow(const ListTarget& target)
         listed = list->locate(target.keyColumn, m_key);
     }
     if (!listed) {
-        const QVariant exists = app::windows().DataMod->singleValue(QStringLiteral("select 1 from ") + target.table
-                                                         + QStringLiteral(" where ") + target.keyColumn
-                                                         + QStringLiteral("=") + sql::number(m_key));
-        if (!exists.isValid()) {
+        if (!conflicts::rowExists(*app::windows().DataMod, target.table, target.keyColumn, m_key)) {
             app::showMessage(i18n::term(323) + QStringLiteral("\n\n") + i18n::term(324));
             offerAsNew();
             return;
@@ -102,13 +100,13 @@ void EditorForm::showChangedRow(const ListTarget& target)
 
     // The other workstation's values, for each field whose value differs from what the
     // user started from; the next save starts from them, so it overwrites them deliberately.
-    QString changes;
+    QStringList changes;
     if (listed) {
         const RowBasis now = basisOf(target);
         auto line = [&](const QString& listField, const QString& caption) {
             const QString column = tableColumnOf(list->statement(), listField);
             if (now.conditionOf(column) != m_basis.conditionOf(column))
-                changes += QStringLiteral("\n") + caption + QStringLiteral(": ") + shownValue(target, listField);
+                changes << caption + QStringLiteral(": ") + shownValue(target, listField);
         };
         for (const Field& field : m_fields) {
             if (!field.box->isHidden())
@@ -120,10 +118,7 @@ void EditorForm::showChangedRow(const ListTarget& target)
         }
         m_basis = now;
     }
-    QString text = i18n::term(320);
-    if (!changes.isEmpty())
-        text += QStringLiteral("\n\n") + i18n::term(321) + changes;
-    app::showMessage(text + QStringLiteral("\n\n") + i18n::term(322));
+    app::showMessage(conflicts::changedText(320, changes));
 }
 
 QString EditorForm::shownValue(const ListTarget& target, const QString& listField) const

@@ -237,29 +237,42 @@ void TfrmDiap_Otkr::FormShow()
 {
     Edit1->setFocus();
     applyTexts();
-    const DataSet* ranges = app::windows().DataMod ? app::windows().DataMod->Diap_otkriv : nullptr;
-    m_new = prog::state().editorMode != QLatin1String("edit") || !ranges || ranges->recordCount() == 0;
-    QString caption;
+    DataSet* ranges = app::windows().DataMod ? app::windows().DataMod->Diap_otkriv : nullptr;
+    setNew(prog::state().editorMode != QLatin1String("edit") || !ranges || ranges->recordCount() == 0);
     if (m_new) {
-        caption = i18n::term(25) + QStringLiteral(": ");
-        controls::applyLook(*FtSpeedButton1, controls::kSkyBlue, controls::kNavy);
         for (const SizeBox& size : m_sizes)
             size.box->clear();
         Edit5->setValue(1);
         setDirections({});
-        m_key = 0;
     } else {
-        caption = i18n::term(26) + QStringLiteral(": ");
-        controls::applyLook(*FtSpeedButton1, controls::kMoneyGreen, controls::kGreen);
         for (const SizeBox& size : m_sizes)
             size.box->setText(QString::number(ranges->fieldInteger(QLatin1String(size.column))));
         Edit5->setValue(int(ranges->fieldInteger(QStringLiteral("KOLVO"))));
         setDirections(opening::directionsOf(int(ranges->fieldInteger(QStringLiteral("TIP_OTKR")))));
         m_key = ranges->fieldInteger(QStringLiteral("ID_DIAPAZON_OTKR"));
+        QList<conflicts::OpenedRow::Column> columns;
+        for (auto size = m_sizes.crbegin(); size != m_sizes.crend(); ++size) // in form order
+            columns.append({QLatin1String(size->column), size->box->toolTip()});
+        columns.append({QStringLiteral("TIP_OTKR"), GroupBox3->title(), [](const DataSet& list) {
+                            return opening::typeName(int(list.fieldInteger(QStringLiteral("TIP_OTKR"))));
+                        }});
+        columns.append({QStringLiteral("KOLVO"), Label1->text()});
+        m_opened.open(*ranges, columns);
     }
-    setWindowTitle(caption + i18n::term(91));
     Edit1Change();
     layout()->activate();
+}
+
+void TfrmDiap_Otkr::setNew(bool isNew)
+{
+    m_new = isNew;
+    if (m_new) {
+        controls::applyLook(*FtSpeedButton1, controls::kSkyBlue, controls::kNavy);
+        m_key = 0;
+    } else {
+        controls::applyLook(*FtSpeedButton1, controls::kMoneyGreen, controls::kGreen);
+    }
+    setWindowTitle(i18n::term(m_new ? 25 : 26) + QStringLiteral(": ") + i18n::term(91));
 }
 
 // ---- the directions ----
@@ -355,9 +368,24 @@ void TfrmDiap_Otkr::FtSpeedButton1Click()
     if (!lbERROR->isHidden())
         return;
     TDataMod* data = app::windows().DataMod;
-    // A refused statement has been reported; the typing stays for another try.
-    if (!data || !data->ZAPROS_SQL((m_new ? insertStatement() : updateStatement()).trimmed()))
+    if (!data)
         return;
+    // A refused statement has been reported; the typing stays for another try.
+    if (m_new) {
+        if (!data->ZAPROS_SQL(insertStatement().trimmed()))
+            return;
+    } else {
+        switch (m_opened.save(*data, updateStatement().trimmed())) {
+        case conflicts::OpenedRow::Outcome::Saved:
+            break;
+        case conflicts::OpenedRow::Outcome::Gone:
+            setNew(true); // the next save adds the range again
+            return;
+        case conflicts::OpenedRow::Outcome::Changed:
+        case conflicts::OpenedRow::Outcome::Failed:
+            return;
+        }
+    }
     DataSet* ranges = data->Diap_otkriv;
     ranges->close();
     ranges->open();

@@ -9,6 +9,7 @@
 // typing, so nothing is lost.
 
 #include "data/OpeningType.h"
+#include "editors/OpenedRow.h"
 
 #include <QDialog>
 
@@ -81,9 +82,13 @@ private:
     QString insertStatement() const;
     QString updateStatement() const;
     void enterPressed(QWidget* from);
+    void setNew(bool isNew);
 
     QList<SizeBox> m_sizes;
     QList<QWidget*> m_chain;
     bool m_new = true;
     qint64 m_key = 0;
+    // The range as the list showed it when the editor opened for a change.
+    conflicts::OpenedRow m_opened{QStringLiteral("DIAPAZON_OTKR"), QStringLiteral("ID_DIAPAZON_OTKR"),
+                                  conflicts::OpenedRow::Entries::KeptAddedWhenGone};
 };

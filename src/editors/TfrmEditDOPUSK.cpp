@@ -124,8 +124,10 @@ void TfrmEditDOPUSK::FormShow()
     }
     ftSave->setCaption(i18n::term(54));
     ftCancel->setCaption(i18n::term(52));
-    if (const DataSet* list = positionList(prog::state().consolePosition))
+    if (DataSet* list = positionList(prog::state().consolePosition)) {
         eDOPUSK->setText(QString::number(list->fieldInteger(QStringLiteral("DOPUSK"))));
+        m_opened.open(*list, {{QStringLiteral("DOPUSK"), i18n::term(97) + unitTail()}});
+    }
     eDOPUSKPropertiesChange();
     eDOPUSK->setFocus();
     eDOPUSK->selectAll();
@@ -153,10 +155,13 @@ void TfrmEditDOPUSK::ftSaveClick()
         return;
     // A value the catalog refuses (beyond a small integer) is reported by the
     // runner; the console view then shows the tolerance the catalog holds.
-    data->ZAPROS_SQL(QStringLiteral("update CONSOLE set DOPUSK=") + sql::number(*tolerance) + QStringLiteral(" ")
-                     + QStringLiteral("where ID_CONSOLE=") + sql::number(prog::state().consolePosition)
-                     + QStringLiteral(";"));
-    done(modal::kConfirm);
+    const QString statement = QStringLiteral("update CONSOLE set DOPUSK=") + sql::number(*tolerance)
+        + QStringLiteral(" ") + QStringLiteral("where ID_CONSOLE=") + sql::number(prog::state().consolePosition)
+        + QStringLiteral(";");
+    // Changed or deleted meanwhile: the user was told; the typing stays for a deliberate save.
+    const auto outcome = m_opened.save(*data, statement);
+    if (outcome == conflicts::OpenedRow::Outcome::Saved || outcome == conflicts::OpenedRow::Outcome::Failed)
+        done(modal::kConfirm);
 }
 
 void TfrmEditDOPUSK::ftCancelClick() { done(modal::kCancel); }

@@ -3,7 +3,10 @@
 // tolerance (a whole number), checked on every change; Save (or Enter in the
 // box) writes it, Cancel (or Escape, or the close box) writes nothing. The
 // position is the program state's console position, set by the console view
-// before it shows the editor.
+// before it shows the editor. A tolerance another workstation changed since the
+// editor opened is not overwritten: the user is told its value and keeps the typing.
+
+#include "editors/OpenedRow.h"
 
 #include <QDialog>
 
@@ -34,4 +37,6 @@ protected:
 
 private:
     void FormShow();
+
+    conflicts::OpenedRow m_opened{QStringLiteral("CONSOLE"), QStringLiteral("ID_CONSOLE")};
 };

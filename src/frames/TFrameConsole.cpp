@@ -8,6 +8,7 @@
 #include "data/DataMod.h"
 #include "data/DataSet.h"
 #include "data/SqlText.h"
+#include "editors/OpenedRow.h"
 #include "editors/TfrmEditDOPUSK.h"
 #include "editors/TfrmListMat.h"
 #include "i18n/Terms.h"
@@ -169,6 +170,15 @@ void TFrameConsole::chooseMaterial(int position)
     TfrmListMat* picker = app::windows().frmListMat;
     if (!m_data || !picker)
         return;
+    // What the position held as shown: a choice does not replace a material another
+    // workstation chose meanwhile.
+    DataSet* positionRow = positionList(*m_data, position);
+    conflicts::OpenedRow opened(QStringLiteral("CONSOLE"), QStringLiteral("ID_CONSOLE"),
+                                conflicts::OpenedRow::Entries::None);
+    const QLabel* captions[] = {Label1, Label2, Label3};
+    opened.open(*positionRow, {{QStringLiteral("ID_MATERIAL"), captions[position - 1]->text(), [](const DataSet& list) {
+                                      return list.fieldText(QStringLiteral("NAME_MAT")).trimmed();
+                                  }}});
     // The console offers no "new": the positions take existing metre components.
     picker->FtSpeedButton3->hide();
     const bool chosen = picker->chooseFromCategory(7, 10);
@@ -190,11 +200,14 @@ void TFrameConsole::chooseMaterial(int position)
               .trimmed()
         : QStringLiteral("insert into CONSOLE (ID_CONSOLE, ID_MATERIAL, KOLVO, DOPUSK) values (") + key
             + QStringLiteral(", ") + material + QStringLiteral(", 1, 0)");
-    if (m_data->ZAPROS_SQL(statement)) {
+    const bool saved = rowExists && opened.key() == position
+        ? opened.save(*m_data, statement) == conflicts::OpenedRow::Outcome::Saved
+        : m_data->ZAPROS_SQL(statement);
+    if (saved) {
         m_materials[position - 1]->setText(name);
     } else {
         // The box keeps showing what the catalog holds.
-        positionList(*m_data, position)->reopen();
+        positionRow->reopen();
         showPosition(position);
     }
 }

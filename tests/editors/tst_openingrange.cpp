@@ -388,18 +388,22 @@ private slots:
         QCOMPARE(rowOf(added), QString("501|1201|2400|801|1400|4|2|") + kProg);
     }
 
-    // A range deleted meanwhile: the update finds no row, the user is told, and the editor keeps the typing.
+    // A range deleted meanwhile: the update finds no row, the editor keeps the typing and
+    // offers to add the range again (what the user is told: tst_twoworkstations).
     void refusedSaveKeepsTheTyping()
     {
         CatalogConnection(m_catalog->path()).exec("delete from DIAPAZON_OTKR");
         bool stayed = false;
+        QString caption;
         show("edit", [&](TfrmDiap_Otkr& editor) {
             type(editor.Edit4, "650");
             editor.FtSpeedButton1Click();
             stayed = editor.isVisible() && editor.Edit4->text() == "650";
+            caption = editor.windowTitle();
         });
         QVERIFY(stayed);
-        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(caption.startsWith(i18n::term(25)));
+        QCOMPARE(m_reported, QStringList{});
     }
 
     // Cancel and Escape write nothing.

@@ -8,6 +8,9 @@
 #include "EditorHarness.h"
 
 #include "delete/TfrmDEL.h"
+#include "editors/TfrmDiap_Otkr.h"
+#include "editors/TfrmEditDOPUSK.h"
+#include "frames/TFrameConsole.h"
 #include "i18n/Terms.h"
 
 #include <QProcess>
@@ -30,6 +33,13 @@ const QStringList kParts = {
 const QString kFrame = materialRow(200, 1, "Frame 70", {{"ID_USILITEL", "101"}, {"ID_UP_PR", "102"}, {"ID_UP_ST", "103"},
     {"ID_SHURUP", "104"}, {"ID_KAPELNIC", "105"}, {"R3", "70"}, {"R4", "50"}, {"SEBEST", "9.5"}, {"STOIM", "11"},
     {"TYPE_VALUTA", "1"}});
+// A fitting with one opening range, and a console position's material.
+const QStringList kFitting = {withProg("insert into PROIZVODIT_OTKR values (8,'Vento','@PROG');"),
+    materialRow(501, 13, "Vento tilt-turn", {{"ID_PROIZVODIT_OTKR", "8"}, {"ID_SHURUP", "104"}}),
+    withProg("insert into DIAPAZON_OTKR values (71,501,400,800,300,600,6,2,'@PROG');"),
+    materialRow(108, 7, "Sill 200")};
+const QString kRangeValues = "select VISOTA_OT||'|'||VISOTA_DO||'|'||TIP_OTKR||'|'||KOLVO from DIAPAZON_OTKR";
+
 const QString kMullion = materialRow(210, 2, "Mullion 90", {{"ID_USILITEL", "101"}, {"ID_UP_PR", "102"},
     {"ID_UP_ST", "103"}, {"ID_SHURUP", "104"}});
 
@@ -41,25 +51,31 @@ struct OtherWorkstation {
         data.setErrorReporter([this](const QString& text) { reported << text; });
     }
 
-    // Its frame editor saves the row as its list showed it when it opened, with a change.
-    struct OpenFrame {
+    // Its editor or dialog saves the row as its list showed it when it opened, with a change.
+    struct OpenRow {
         RowBasis basis;
-        QString set;
+        QString table;
+        QString keyColumn;
     };
-    OpenFrame openFrame(int key)
+    OpenRow openRow(DataSet* list, const QString& table, const QString& keyColumn, int key, const QStringList& fields)
     {
-        data.MaterialRama->reopen();
-        data.MaterialRama->locate("ID_MATERIAL", key);
-        RowBasis basis("MATERIAL", "ID_MATERIAL", key);
-        for (const char* field : {"NAME_MAT", "ID_USILITEL", "SEBEST", "STOIM", "TYPE_VALUTA"})
-            basis.add(*data.MaterialRama, field);
-        return {basis, {}};
+        list->reopen();
+        list->locate(keyColumn, key);
+        RowBasis basis(table, keyColumn, key);
+        for (const QString& field : fields)
+            basis.add(*list, field);
+        return {basis, table, keyColumn};
     }
-    TDataMod::WriteResult save(const OpenFrame& frame, const QString& assignments)
+    OpenRow openFrame(int key)
     {
-        return data.runChecked({"update MATERIAL set " + assignments + " where ID_MATERIAL="
-                                + QString::number(frame.basis.key()) + ";"},
-                               &frame.basis);
+        return openRow(data.MaterialRama, "MATERIAL", "ID_MATERIAL", key,
+                       {"NAME_MAT", "ID_USILITEL", "SEBEST", "STOIM", "TYPE_VALUTA"});
+    }
+    TDataMod::WriteResult save(const OpenRow& row, const QString& assignments)
+    {
+        return data.runChecked({"update " + row.table + " set " + assignments + " where " + row.keyColumn + "="
+                                + QString::number(row.basis.key()) + ";"},
+                               &row.basis);
     }
     TDataMod::WriteResult run(const QString& statement) { return data.runChecked({statement}); }
 
@@ -102,18 +118,66 @@ class TestTwoWorkstations : public QObject {
         }));
     }
 
+    std::unique_ptr<TfrmDiap_Otkr> range;
+    std::unique_ptr<TfrmEditDOPUSK> tolerance;
+
+    // Shows the range editor on range 71 or the console's tolerance editor on position 2 for a
+    // change, as their views do, and runs the steps while it is open; the windows it shows
+    // meanwhile take the further steps.
+    void showDialog(const QString& dialog, std::function<void(QDialog&)> steps,
+                    const QList<ModalScript::Step>& meanwhile = {})
+    {
+        ModalScript script;
+        script.then(act([steps](QDialog& w) {
+            steps(w);
+            if (w.isVisible())
+                w.reject();
+        }));
+        for (const ModalScript::Step& step : meanwhile)
+            script.then(step);
+        if (dialog == "range") {
+            QVERIFY(h->data->Proiz_Otkr->reopen());
+            QVERIFY(h->focusRow(h->data->Diap_otkriv, "ID_DIAPAZON_OTKR", 71));
+            show(*range, "edit");
+        } else {
+            h->showCategory(49);
+            h->main->FrameConsole1->FtSpeedButton2Click();
+        }
+        QVERIFY(script.finished());
+    }
+
+    // The other workstation's dialog on the same row, opened now.
+    OtherWorkstation::OpenRow otherOpens(const QString& dialog)
+    {
+        if (dialog == "range") {
+            other->data.Proiz_Otkr->open();
+            return other->openRow(other->data.Diap_otkriv, "DIAPAZON_OTKR", "ID_DIAPAZON_OTKR", 71,
+                                  {"VISOTA_OT", "VISOTA_DO", "SHIRINA_OT", "SHIRINA_DO", "TIP_OTKR", "KOLVO"});
+        }
+        return other->openRow(other->data.Console2, "CONSOLE", "ID_CONSOLE", 2, {"DOPUSK"});
+    }
+
 private slots:
     void init()
     {
         h = std::make_unique<Harness>();
         QVERIFY2(h->ok(), qPrintable(h->failure));
-        QVERIFY2(h->seed(kParts + QStringList{kFrame, kMullion}), qPrintable(h->failure));
+        QVERIFY2(h->seed(kParts + QStringList{kFrame, kMullion} + kFitting), qPrintable(h->failure));
         other = std::make_unique<OtherWorkstation>(h->catalog->path());
         QVERIFY(other->connected);
+        range = std::make_unique<TfrmDiap_Otkr>();
+        app::windows().frmDiap_Otkr = range.get();
+        tolerance = std::make_unique<TfrmEditDOPUSK>();
+        app::windows().frmEditDOPUSK = tolerance.get();
+        prog::state().currentFitting = 501;
     }
 
     void cleanup()
     {
+        app::windows().frmDiap_Otkr = nullptr;
+        app::windows().frmEditDOPUSK = nullptr;
+        range.reset();
+        tolerance.reset();
         other.reset();
         h.reset();
     }
@@ -155,7 +219,7 @@ private slots:
     // B's editor is open; A's editor saves first: B's save is refused, A's change stands.
     void lostUpdateOtherSavesSecond()
     {
-        const OtherWorkstation::OpenFrame opened = other->openFrame(200);
+        const OtherWorkstation::OpenRow opened = other->openFrame(200);
         ModalScript script;
         editFrame(script, [&](QDialog& w) {
             enter(w, {{"eSTOIM", "15"}});
@@ -167,6 +231,122 @@ private slots:
         QVERIFY(!second.saved);
         QCOMPARE(second.refusal.kind, catalogrule::Kind::RowChanged);
         QCOMPARE(frameValues(*h), QString("101|9.5|15"));
+    }
+
+    // The range and tolerance dialogs, each in both orders. When the dialog saves second it
+    // writes nothing, tells the other value, keeps the typing and the list behind shows the
+    // other value; when the other workstation saves second, its save is refused.
+    void lostUpdateInDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("dialogSecond");
+        QTest::addColumn<QString>("otherChange");
+        QTest::addColumn<QString>("typed");     // box|text|save button
+        QTest::addColumn<QString>("otherShown"); // list|field|value behind the dialog after the refusal
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("stored");
+        const QString rangeRead = kRangeValues + " where ID_DIAPAZON_OTKR=71";
+        const QString toleranceRead = "select DOPUSK from CONSOLE where ID_CONSOLE=2";
+        QTest::newRow("range, dialog saves second") << "range" << true << "KOLVO=5" << "Edit2|900|FtSpeedButton1"
+                                                    << "Diap_otkriv|KOLVO|5" << rangeRead << "400|800|6|5";
+        QTest::newRow("range, other saves second") << "range" << false << "KOLVO=5" << "Edit2|900|FtSpeedButton1"
+                                                   << "" << rangeRead << "400|900|6|2";
+        QTest::newRow("tolerance, dialog saves second") << "tolerance" << true << "DOPUSK=7" << "eDOPUSK|9|ftSave"
+                                                        << "Console2|DOPUSK|7" << toleranceRead << "7";
+        QTest::newRow("tolerance, other saves second") << "tolerance" << false << "DOPUSK=7" << "eDOPUSK|9|ftSave"
+                                                       << "" << toleranceRead << "9";
+    }
+    void lostUpdateInDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, dialogSecond);
+        QFETCH(QString, otherChange);
+        QFETCH(QString, typed);
+        QFETCH(QString, otherShown);
+        QFETCH(QString, read);
+        QFETCH(QString, stored);
+        const QStringList input = typed.split('|');
+        const QStringList shown = otherShown.split('|');
+        std::optional<OtherWorkstation::OpenRow> opened;
+        if (!dialogSecond)
+            opened = otherOpens(dialog);
+        QString told;
+        bool openAfterSave = false;
+        QString typedAfterSave;
+        QString listed;
+        QString otherValueLine;
+        showDialog(dialog, [&](QDialog& w) {
+            // What the dialog names the other workstation's change by, before the message covers it.
+            otherValueLine = dialog == "range" ? w.findChild<QLabel*>("Label1")->text() + ": 5"
+                                               : w.findChild<QLabel*>("Label1")->text() + ": 7";
+            if (dialogSecond)
+                QVERIFY(other->save(otherOpens(dialog), otherChange).saved);
+            box(w, input[0])->setText(input[1]);
+            QTest::mouseClick(button(w, qPrintable(input[2])), Qt::LeftButton);
+            openAfterSave = w.isVisible();
+            typedAfterSave = box(w, input[0])->text();
+            if (dialogSecond) {
+                DataSet* list = h->data->dataSet(shown[0]);
+                listed = list->fieldText(shown[1]).trimmed();
+            }
+        }, dialogSecond ? QList<ModalScript::Step>{readMessage(told)} : QList<ModalScript::Step>{});
+        QCOMPARE(openAfterSave, dialogSecond);
+        if (dialogSecond) {
+            QVERIFY2(told.startsWith(i18n::term(328) + "\n\n" + i18n::term(321) + "\n" + otherValueLine + "\n\n"),
+                     qPrintable(told));
+            QVERIFY(told.endsWith(i18n::term(322)));
+            QCOMPARE(typedAfterSave, input[1]);
+            QCOMPARE(listed, shown[2]);
+        } else {
+            const TDataMod::WriteResult second = other->save(*opened, otherChange);
+            QVERIFY(!second.saved);
+            QCOMPARE(second.refusal.kind, catalogrule::Kind::RowChanged);
+        }
+        QCOMPARE(h->db->value(read).toString(), stored);
+        QCOMPARE(h->reported, QStringList{});
+        if (dialog == "tolerance") // the console view shows what the catalog holds
+            QCOMPARE(h->main->FrameConsole1->Edit5->text(), stored);
+    }
+
+    // The range is deleted while its editor is open: nothing is written, the entries stay,
+    // and the next save adds the range again to the fitting.
+    void rangeDeletedMeanwhile()
+    {
+        QString told;
+        QString caption;
+        int listedBetween = -1;
+        showDialog("range", [&](QDialog& w) {
+            QVERIFY(other->run("delete from DIAPAZON_OTKR where ID_DIAPAZON_OTKR=71;").saved);
+            box(w, "Edit2")->setText("900");
+            range->FtSpeedButton1Click();
+            caption = w.windowTitle();
+            listedBetween = h->data->Diap_otkriv->recordCount();
+            QCOMPARE(box(w, "Edit2")->text(), QString("900"));
+            range->FtSpeedButton1Click();
+        }, {readMessage(told)});
+        QCOMPARE(told, i18n::term(329) + "\n\n" + i18n::term(330));
+        QVERIFY(caption.startsWith(i18n::term(25)));
+        QCOMPARE(listedBetween, 0);
+        QCOMPARE(h->db->rows(kRangeValues + " where ID_MATERIAL=501").size(), 1);
+        QCOMPARE(h->db->value(kRangeValues + " where ID_MATERIAL=501").toString(), QString("400|900|6|2"));
+        QCOMPARE(h->reported, QStringList{});
+    }
+
+    // The other workstation chooses the position's material after this console view showed
+    // it: this view's choice is refused, names the other material and shows it.
+    void positionChosenMeanwhile()
+    {
+        h->showCategory(49);
+        QVERIFY(other->save(otherOpens("tolerance"), "ID_MATERIAL=107").saved);
+        QString told;
+        ModalScript script;
+        script.then(choose("Sill 200"));
+        script.then(readMessage(told));
+        h->main->FrameConsole1->ftADAPTERClick();
+        QVERIFY(script.finished());
+        QCOMPARE(told, i18n::term(328) + "\n\n" + i18n::term(321) + "\n" + i18n::term(122) + ": Plug");
+        QCOMPARE(h->main->FrameConsole1->Edit2->text(), QString("Plug"));
+        QCOMPARE(h->db->value("select ID_MATERIAL from CONSOLE where ID_CONSOLE=2").toInt(), 107);
     }
 
     // The row is deleted while the editor is open: nothing is written, the entries stay,

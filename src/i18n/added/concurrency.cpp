@@ -8,7 +8,7 @@ namespace i18n::data {
 namespace {
 
 // The area's terms in number order: {term, en, ru, bg, tr, de, uk, sv, nl, fr}.
-constexpr std::array<AddedTerm, 8> kRows{{
+constexpr std::array<AddedTerm, 11> kRows{{
     {320,
      "This material was changed at another workstation while you were editing it. Nothing was saved.",
      "Этот материал был изменён на другом рабочем месте, пока вы его редактировали. Ничего не сохранено.",
@@ -89,6 +89,36 @@ constexpr std::array<AddedTerm, 8> kRows{{
      "En annan arbetsstation ändrade eller tog bort samma uppgifter i samma ögonblick. Inget sparades; försök igen.",
      "Een andere werkplek heeft op hetzelfde moment dezelfde gegevens gewijzigd of verwijderd. Er is niets opgeslagen; probeer het opnieuw.",
      "Un autre poste a modifié ou supprimé les mêmes données au même moment. Rien n'a été enregistré ; veuillez réessayer."},
+    {328,
+     "This entry was changed at another workstation while you were editing it. Nothing was saved.",
+     "Эта запись была изменена на другом рабочем месте, пока вы её редактировали. Ничего не сохранено.",
+     "Този запис беше променен на друго работно място, докато го редактирахте. Нищо не е записано.",
+     "Bu kayıt siz düzenlerken başka bir iş istasyonunda değiştirildi. Hiçbir şey kaydedilmedi.",
+     "Dieser Eintrag wurde an einem anderen Arbeitsplatz geändert, während Sie ihn bearbeitet haben. Es wurde nichts gespeichert.",
+     "Цей запис було змінено на іншому робочому місці, поки ви його редагували. Нічого не збережено.",
+     "Posten ändrades på en annan arbetsstation medan du redigerade den. Inget sparades.",
+     "Dit gegeven is op een andere werkplek gewijzigd terwijl u het bewerkte. Er is niets opgeslagen.",
+     "Cette entrée a été modifiée sur un autre poste pendant que vous la modifiiez. Rien n'a été enregistré."},
+    {329,
+     "This entry was deleted at another workstation while you were editing it. Nothing was saved.",
+     "Эта запись была удалена на другом рабочем месте, пока вы её редактировали. Ничего не сохранено.",
+     "Този запис беше изтрит на друго работно място, докато го редактирахте. Нищо не е записано.",
+     "Bu kayıt siz düzenlerken başka bir iş istasyonunda silindi. Hiçbir şey kaydedilmedi.",
+     "Dieser Eintrag wurde an einem anderen Arbeitsplatz gelöscht, während Sie ihn bearbeitet haben. Es wurde nichts gespeichert.",
+     "Цей запис було видалено на іншому робочому місці, поки ви його редагували. Нічого не збережено.",
+     "Posten togs bort på en annan arbetsstation medan du redigerade den. Inget sparades.",
+     "Dit gegeven is op een andere werkplek verwijderd terwijl u het bewerkte. Er is niets opgeslagen.",
+     "Cette entrée a été supprimée sur un autre poste pendant que vous la modifiiez. Rien n'a été enregistré."},
+    {330,
+     "Your entries are kept: Save adds them again, Cancel discards them.",
+     "Ваши данные сохранены в окне: «Сохранить» добавит их заново, «Отмена» их отбросит.",
+     "Вашите данни са запазени в прозореца: «Запис» ги добавя отново, «Отказ» ги отхвърля.",
+     "Girdikleriniz korundu: Kaydet onları yeniden ekler, İptal onları atar.",
+     "Ihre Eingaben bleiben erhalten: Speichern legt sie erneut an, Abbrechen verwirft sie.",
+     "Ваші дані збережено у вікні: «Зберегти» додасть їх знову, «Скасувати» їх відкине.",
+     "Dina uppgifter finns kvar: Spara lägger till dem igen, Avbryt kastar dem.",
+     "Uw invoer blijft staan: Opslaan voegt ze opnieuw toe, Annuleren verwerpt ze.",
+     "Vos saisies sont conservées : Enregistrer les ajoute à nouveau, Annuler les abandonne."},
 }};
 
 } // namespace
