@@ -88,6 +88,8 @@ TSplash::TSplash(int minimumMilliseconds, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the minimum time is a promise.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TSplash::Timer1Timer);
     Timer1->start(minimumMilliseconds);
 
