@@ -11,11 +11,11 @@
 #include "editors/EditorLookup.h"
 #include "editors/QuantityInput.h"
 #include "editors/RequestText.h"
+#include "editors/SearchList.h"
 #include "frames/DataGrid.h"
 #include "i18n/Terms.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,22 +64,10 @@ TfrmDopMat::TfrmDopMat(QWidget* parent)
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
 
-    auto* search = new QHBoxLayout;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(70);
-    search->addWidget(Label1);
-    search->addWidget(Edit1, 1);
-    column->addLayout(search);
-
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    // The only column takes the grid's width.
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    column->addWidget(DBGrid1, 1);
+    search_ = new SearchList(*this, *column, [this] { return data().Dop_Mat; });
+    Label1 = search_->label;
+    Edit1 = search_->box;
+    DBGrid1 = search_->grid;
 
     auto* quantity = new QHBoxLayout;
     Label2 = new QLabel(this);
@@ -122,9 +110,9 @@ TfrmDopMat::TfrmDopMat(QWidget* parent)
     buttons->addWidget(FtSpeedButton2);
     column->addLayout(buttons);
 
-    for (QWidget* keys : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(Edit2)})
+    // The search box has its keys from the search list; these two add Escape and Return here.
+    for (QWidget* keys : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(Edit2)})
         keys->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textChanged, this, &TfrmDopMat::Edit1PropertiesChange);
     connect(Edit2, &QLineEdit::textChanged, this, &TfrmDopMat::Edit2PropertiesChange);
     connect(DBGrid1, &DataGrid::returnPressed, this, [this] { Edit2->setFocus(); });
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &TfrmDopMat::FtSpeedButton1Click);
@@ -160,11 +148,6 @@ void TfrmDopMat::FormShow()
     Edit1->setFocus();
 }
 
-void TfrmDopMat::Edit1PropertiesChange()
-{
-    data().Dop_Mat->locate(QStringLiteral("NAME_MAT"), Edit1->text(), DataSet::CaseInsensitive | DataSet::PartialKey);
-}
-
 void TfrmDopMat::Edit2PropertiesChange()
 {
     if (editors::quantitySql(Edit2->text())) {
@@ -185,15 +168,9 @@ bool TfrmDopMat::eventFilter(QObject* watched, QEvent* event)
             FtSpeedButton2Click();
             return true;
         }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == Edit1) {
-                DBGrid1->setFocus();
-                return true;
-            }
-            if (watched == Edit2) {
-                FtSpeedButton1Click();
-                return true;
-            }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == Edit2) {
+            FtSpeedButton1Click();
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -229,7 +206,7 @@ void TfrmDopMat::FtSpeedButton3Click()
     data().Dop_Mat->reopen();
     state.editorMode = mode;
     state.currentCode = code;
-    Edit1PropertiesChange();
+    search_->locate();
     Edit2PropertiesChange();
 }
 

@@ -19,6 +19,7 @@ class DataSet;
 class QAction;
 class QLabel;
 class QLineEdit;
+class SearchList;
 class TDataMod;
 class TFtSpeedButton;
 
@@ -54,7 +55,6 @@ public:
     TFtSpeedButton* FtSpeedButton1; // select
     TFtSpeedButton* FtSpeedButton2; // cancel
 
-    void Edit1PropertiesChange();
     void Edit2PropertiesChange();
     void FtSpeedButton1Click();
     void FtSpeedButton2Click();
@@ -69,6 +69,7 @@ protected:
 
 private:
     void FormShow();
+    SearchList* search_ = nullptr;
     TDataMod& data() const;
     // Puts the candidates of the statement into the list and the window's texts for the title.
     void prepare(const QString& title, const QString& statement);

@@ -10,12 +10,11 @@
 #include "data/SqlText.h"
 #include "editors/EditorLookup.h"
 #include "editors/RequestText.h"
+#include "editors/SearchList.h"
 #include "frames/DataGrid.h"
 #include "i18n/Terms.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -54,22 +53,13 @@ TfrmListMat::TfrmListMat(QWidget* parent)
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
 
-    auto* search = new QHBoxLayout;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(70);
-    Edit1->installEventFilter(this);
-    search->addWidget(Label1);
-    search->addWidget(Edit1, 1);
-    column->addLayout(search);
-
-    DBGrid1 = new DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    column->addWidget(DBGrid1, 1);
+    auto* search = new SearchList(*this, *column, [this]() -> DataSet* {
+        TDataMod* dataMod = data();
+        return dataMod ? dataMod->List_Mat : nullptr;
+    });
+    Label1 = search->label;
+    Edit1 = search->box;
+    DBGrid1 = search->grid;
 
     auto* buttons = new QHBoxLayout;
     FtSpeedButton3 = new TFtSpeedButton(this);
@@ -91,7 +81,6 @@ TfrmListMat::TfrmListMat(QWidget* parent)
     buttons->addWidget(FtSpeedButton2);
     column->addLayout(buttons);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TfrmListMat::Edit1PropertiesChange);
     connect(DBGrid1, &DataGrid::returnPressed, this, &TfrmListMat::FtSpeedButton1Click);
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &TfrmListMat::FtSpeedButton1Click);
     connect(FtSpeedButton1, &TFtSpeedButton::clicked, this, &TfrmListMat::FtSpeedButton1Click);
@@ -139,31 +128,6 @@ void TfrmListMat::FormShow()
     FtSpeedButton3->setCaption(i18n::term(25));
     Edit1->setFocus();
     Edit1->clear();
-}
-
-void TfrmListMat::Edit1PropertiesChange()
-{
-    if (TDataMod* dataMod = data())
-        dataMod->List_Mat->locate(QStringLiteral("NAME_MAT"), Edit1->text(),
-                                  DataSet::CaseInsensitive | DataSet::PartialKey);
-}
-
-bool TfrmListMat::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            DBGrid1->setFocus();
-            return true;
-        case Qt::Key_Escape:
-            FtSpeedButton2Click();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmListMat::FtSpeedButton1Click()

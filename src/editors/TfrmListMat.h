@@ -31,7 +31,6 @@ public:
     TFtSpeedButton* FtSpeedButton2; // cancel
     TFtSpeedButton* FtSpeedButton3; // new
 
-    void Edit1PropertiesChange();
     void FtSpeedButton1Click();
     void FtSpeedButton2Click();
     void FtSpeedButton3Click();
@@ -41,7 +40,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
