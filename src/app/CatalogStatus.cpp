@@ -1,5 +1,6 @@
 #include "app/CatalogStatus.h"
 
+#include "data/Connection.h"
 #include "data/GridModel.h"
 #include "frames/DataGrid.h"
 #include "i18n/Terms.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 CatalogStatus::CatalogStatus(QStatusBar* bar) : QObject(bar)
@@ -67,10 +67,10 @@ void CatalogStatus::updateCounts()
 QString CatalogStatus::catalogDescription(const QString& databaseName)
 {
     // "host:path" or "host/port:path"; a one-letter "host" is a drive letter.
-    static const QRegularExpression server(QStringLiteral("^([^:/\\\\]{2,}(?:/\\d+)?):(.+)$"));
-    const QRegularExpressionMatch match = server.match(databaseName);
-    if (match.hasMatch())
-        return i18n::term(385).arg(match.captured(2), match.captured(1));
+    if (fbconn::isServerName(databaseName)) {
+        const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+        return i18n::term(385).arg(databaseName.mid(colon + 1), databaseName.left(colon));
+    }
     return i18n::term(386).arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(databaseName)));
 }
 
