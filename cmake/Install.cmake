@@ -5,10 +5,11 @@ set(MATERIALS_APP_ID example.tarvenix.Materials)
 set(materials_share ${CMAKE_INSTALL_DATADIR}/materials)
 
 install(TARGETS materials RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The catalog script finds the schema and demo through ../db, so the two keep
-# their relative places.
-install(FILES db/schema.sql db/demo.sql DESTINATION ${materials_share}/db)
-install(PROGRAMS scripts/make-catalog DESTINATION ${materials_share}/scripts)
+# The catalog scripts find the schema, the demo and the catalog's rules
+# through ../db, so the two folders keep their relative places.
+file(GLOB catalog_sql CONFIGURE_DEPENDS db/*.sql)
+install(FILES ${catalog_sql} DESTINATION ${materials_share}/db)
+install(PROGRAMS scripts/make-catalog scripts/upgrade-catalog DESTINATION ${materials_share}/scripts)
 if(EXISTS ${CMAKE_SOURCE_DIR}/manual)
   install(DIRECTORY manual/ DESTINATION ${materials_share}/manual)
 endif()
