@@ -47,6 +47,12 @@ void RowBasis::add(const DataSet& list, const QString& field)
     m_conditions.append({column, condition});
 }
 
+void RowBasis::addValue(const QString& column, qint64 value)
+{
+    if (conditionOf(column).isEmpty())
+        m_conditions.append({column.toUpper(), column.toUpper() + QStringLiteral(" = ") + sql::number(value)});
+}
+
 QString RowBasis::conditionOf(const QString& column) const
 {
     for (const auto& [name, condition] : m_conditions) {

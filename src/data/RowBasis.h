@@ -23,6 +23,8 @@ public:
     // Adds the value of a list's field on the list's current row. A list may name the
     // table's column under an alias ("a.id_usilitel as id_otvet_levo"): the column is used.
     void add(const DataSet& list, const QString& field);
+    // Adds a whole-number column whose value the user saw but no list shows (read by key).
+    void addValue(const QString& column, qint64 value);
 
     qint64 key() const { return m_key; }
     bool isEmpty() const { return m_conditions.isEmpty(); }

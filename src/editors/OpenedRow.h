@@ -63,6 +63,8 @@ public:
 
     // Remembers the list's current row: its key and the columns' values.
     void open(DataSet& list, QList<Column> columns);
+    // Also a whole-number column of the row that the list does not show, as read by key.
+    void alsoHolds(const QString& column, qint64 value) { m_basis.addValue(column, value); }
     qint64 key() const { return m_basis.key(); }
 
     // Runs the update so that it writes only while the row holds what the user saw.

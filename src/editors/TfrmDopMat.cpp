@@ -221,15 +221,28 @@ void TfrmDopMat::prepare(const QString& title, const QString& statement)
     candidates->setDisplayLabel(QStringLiteral("NAME_MAT"), title);
 }
 
-bool TfrmDopMat::showUntilWritten(const std::function<QString()>& statement)
+bool TfrmDopMat::showUntilWritten(const std::function<QString()>& statement, conflicts::OpenedRow* opened)
 {
     for (;;) {
         if (modal::showModal(*this) != modal::kConfirm)
             return false;
-        // The runner has told the user why a statement was refused; the
-        // window comes back with everything as typed.
-        if (data().ZAPROS_SQL(statement().trimmed()))
+        // The user has been told why a statement was refused; the window
+        // comes back with everything as typed.
+        const QString text = statement().trimmed();
+        if (!opened) {
+            if (data().ZAPROS_SQL(text))
+                return true;
+            continue;
+        }
+        switch (opened->save(data(), text)) {
+        case conflicts::OpenedRow::Outcome::Saved:
             return true;
+        case conflicts::OpenedRow::Outcome::Gone:
+            return false; // removed at another workstation: nothing is left to change
+        case conflicts::OpenedRow::Outcome::Changed:
+        case conflicts::OpenedRow::Outcome::Failed:
+            break;
+        }
     }
 }
 
@@ -283,12 +296,19 @@ void TfrmDopMat::Edit_dopol_mat(const QString& title, int category, qint64 dopMa
             Edit1->clear();
     }
     Edit2->setText(editors::quantityText(quantity));
+    // What the row held when the user started, so a change made meanwhile at
+    // another workstation is not overwritten unseen.
+    if (target.list) {
+        m_opened.open(*target.list, {{QStringLiteral("KOLVO"), i18n::term(63)}});
+        if (attached.isValid())
+            m_opened.alsoHolds(QStringLiteral("ID_MAT_DOPOL"), attached.toLongLong());
+    }
     const bool written = showUntilWritten([&] {
         return QStringLiteral("update DOP_MAT set ID_MAT_DOPOL=")
             + sql::number(candidates->fieldInteger(QStringLiteral("ID_MATERIAL"))) + QStringLiteral(",")
             + QStringLiteral("KOLVO=") + editors::quantitySql(Edit2->text()).value_or(QStringLiteral("0"))
             + QStringLiteral(" where ID_DOP_MAT=") + sql::number(dopMat) + QStringLiteral(";");
-    });
+    }, target.list ? &m_opened : nullptr);
     if (written)
         finish(target, dopMat);
 }

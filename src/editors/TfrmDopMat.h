@@ -10,6 +10,8 @@
 // statement, the window comes back with the user's typing as it was, so a
 // value can be corrected instead of typed again.
 
+#include "editors/OpenedRow.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -73,7 +75,11 @@ private:
     TDataMod& data() const;
     // Puts the candidates of the statement into the list and the window's texts for the title.
     void prepare(const QString& title, const QString& statement);
-    // Shows the window until the statement it builds succeeds; false when cancelled.
-    bool showUntilWritten(const std::function<QString()>& statement);
+    // Shows the window until the statement it builds succeeds; false when cancelled or
+    // when the row it changes was deleted meanwhile. With an opened row, the statement
+    // writes only while the row still holds what the user started from.
+    bool showUntilWritten(const std::function<QString()>& statement, conflicts::OpenedRow* opened = nullptr);
     void finish(const Target& target, qint64 dopMat);
+
+    conflicts::OpenedRow m_opened{QStringLiteral("DOP_MAT"), QStringLiteral("ID_DOP_MAT")};
 };

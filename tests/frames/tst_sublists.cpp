@@ -16,6 +16,7 @@
 #include "data/DataMod.h"
 #include "data/DataSet.h"
 #include "delete/TfrmDEL.h"
+#include "dialogs/TfrmMessageOK.h"
 #include "editors/RequestText.h"
 #include "editors/TfrmDopMat.h"
 #include "editors/TfrmEditImpost.h"
@@ -459,6 +460,40 @@ private slots:
         QCOMPARE(seen.quantity, QStringLiteral("1,1"));
         QCOMPARE(m_statements, QStringList{"update DOP_MAT set ID_MAT_DOPOL=45,KOLVO=1.1 where ID_DOP_MAT=" + QString::number(key) + ";"});
         QVERIFY(attachments(131).contains("45|1.1"));
+    }
+
+    // Another workstation changes the attachment while its window is open: the
+    // change is refused and told, the typing stays, and the other value stands
+    // until the user saves again on purpose.
+    void changeMadeMeanwhileIsNotOverwritten()
+    {
+        makeWindow(&app::Windows::frmMessageOK);
+        m_main->categoryClick(15);
+        SubListFrame* frame = front();
+        QVERIFY(frame->list()->locate("ID_MATERIAL", 131));
+        auto* metre = frame->findChild<DataGrid*>("DBGrid25");
+        focus(metre);
+        const qint64 key = metre->dataSet()->fieldInteger("ID_DOP_MAT");
+        const QString other = "update DOP_MAT set KOLVO=7 where ID_DOP_MAT=" + QString::number(key);
+        Seen first, again;
+        QString told;
+        ModalScript script;
+        script.then(window(first, [&](TfrmDopMat& w) {
+            exec(other);
+            w.Edit2->setText("2.5");
+            w.FtSpeedButton1Click();
+        }));
+        script.then([&](QDialog& message) {
+            told = message.findChild<QLabel*>("Label1")->text();
+            return modal::kConfirm;
+        });
+        script.then(window(again, [](TfrmDopMat& w) { w.reject(); }));
+        frame->subListDblClick(1);
+        QVERIFY(script.finished());
+        QCOMPARE(again.quantity, QStringLiteral("2.5"));
+        QVERIFY2(told.startsWith(i18n::term(328)), qPrintable(told));
+        QVERIFY(attachments(131).contains("45|7"));
+        QVERIFY(m_reported.isEmpty());
     }
 
     // "New" opens the kind's editor over the kind's category, then puts the
