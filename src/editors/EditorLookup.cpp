@@ -1,5 +1,7 @@
 #include "editors/EditorLookup.h"
 
+#include "app/Modal.h"
+#include "app/ProgramState.h"
 #include "app/Windows.h"
 #include "editors/TfrmEditFurnitura.h"
 #include "editors/TfrmEditOneGrid.h"
@@ -29,6 +31,19 @@ QDialog* editorFor(int category)
     default:
         return nullptr;
     }
+}
+
+void makeNew(int category)
+{
+    prog::State& state = prog::state();
+    const QString mode = state.editorMode;
+    const int code = state.currentCode;
+    state.editorMode = QStringLiteral("new");
+    state.currentCode = category;
+    if (QDialog* editor = editorFor(category))
+        modal::showModal(*editor);
+    state.editorMode = mode;
+    state.currentCode = code;
 }
 
 } // namespace editors

@@ -195,17 +195,11 @@ void TfrmDopMat::reject()
 
 void TfrmDopMat::FtSpeedButton3Click()
 {
-    prog::State& state = prog::state();
-    const QString mode = state.editorMode;
-    const int code = state.currentCode;
-    state.editorMode = QStringLiteral("new");
-    state.currentCode = state.dopMatCategory;
-    if (QDialog* editor = offersNew(state.dopMatCategory) ? editors::editorFor(state.dopMatCategory) : nullptr)
-        modal::showModal(*editor);
+    const int category = prog::state().dopMatCategory;
+    if (offersNew(category))
+        editors::makeNew(category);
     // The statement is unchanged; reopening brings in what was just made.
     data().Dop_Mat->reopen();
-    state.editorMode = mode;
-    state.currentCode = code;
     search_->locate();
     Edit2PropertiesChange();
 }

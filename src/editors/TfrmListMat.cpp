@@ -152,17 +152,11 @@ void TfrmListMat::reject()
 
 void TfrmListMat::FtSpeedButton3Click()
 {
-    prog::State& state = prog::state();
-    const QString mode = state.editorMode;
-    const int code = state.currentCode;
-    state.editorMode = QStringLiteral("new");
-    state.currentCode = state.pickerCategory;
-    if (QDialog* editor = offersNew(state.pickerCategory) ? editors::editorFor(state.pickerCategory) : nullptr)
-        modal::showModal(*editor);
-    state.editorMode = mode;
-    state.currentCode = code;
+    const int category = prog::state().pickerCategory;
+    if (offersNew(category))
+        editors::makeNew(category);
     if (TfrmMain* main = app::windows().frmMain)
-        main->Otobragenie_Frame(code);
+        main->Otobragenie_Frame(prog::state().currentCode);
     // The statement is unchanged; reopening brings in what was just made.
     if (TDataMod* dataMod = data())
         dataMod->List_Mat->reopen();

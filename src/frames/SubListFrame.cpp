@@ -32,7 +32,7 @@ const QString kRowKey = QStringLiteral("ID_DOP_MAT");
 } // namespace
 
 SubListFrame::SubListFrame(TfrmMain& main, Description description, int categoryTerm, const char* groupName,
-                           const QList<SubListSpec>& subLists, QWidget* parent)
+                           const QList<SubListDescription>& subLists, QWidget* parent)
     : ListFrame(main, std::move(description), parent), m_categoryTerm(categoryTerm)
 {
     m_group = new QGroupBox(this);
@@ -78,7 +78,7 @@ void SubListFrame::attach(TDataMod& data)
 {
     ListFrame::attach(data);
     for (SubList& sub : m_subLists) {
-        sub.list = data.*(sub.spec.list);
+        sub.list = data.*(sub.description.list);
         sub.grid->bind(sub.list, {QStringLiteral("NAME_MAT"), QStringLiteral("KOLVO")});
         // After the grid has taken its widths from the rows.
         DataGrid* grid = sub.grid;
@@ -152,7 +152,7 @@ int SubListFrame::focusedSubList() const
 {
     const int code = prog::state().currentCode;
     for (int i = 0; i < m_subLists.size(); ++i) {
-        if (m_subLists[i].spec.code == code)
+        if (m_subLists[i].description.code == code)
             return i;
     }
     return -1;
@@ -166,7 +166,7 @@ qint64 SubListFrame::currentMaterial() const
 void SubListFrame::subListEnter(int index)
 {
     const SubList& sub = m_subLists[index];
-    prog::state().currentCode = sub.spec.code;
+    prog::state().currentCode = sub.description.code;
     const bool material = m_list && m_list->recordCount() > 0;
     const bool rows = material && sub.list && sub.list->recordCount() > 0;
     ADD->setEnabled(material);
@@ -204,9 +204,9 @@ void SubListFrame::ADDClick()
     state.editorMode = QStringLiteral("new");
     const SubList& sub = m_subLists[index];
     const qint64 material = currentMaterial();
-    state.dopMatCategory = sub.spec.kind;
+    state.dopMatCategory = sub.description.kind;
     if (TfrmDopMat* dialog = app::windows().frmDopMat)
-        dialog->Insert_dopol_mat(i18n::term(sub.spec.titleTerm), candidatesStatement(sub.spec.kind), material,
+        dialog->Insert_dopol_mat(i18n::term(sub.description.titleTerm), candidatesStatement(sub.description.kind), material,
                                  targetOf(sub));
     afterDialog(index, material);
 }
@@ -224,13 +224,13 @@ void SubListFrame::EDITClick()
     state.editorMode = QStringLiteral("edit");
     const SubList& sub = m_subLists[index];
     const qint64 material = currentMaterial();
-    state.dopMatCategory = sub.spec.kind;
+    state.dopMatCategory = sub.description.kind;
     if (sub.list->recordCount() == 0)
         return;
     const qint64 row = sub.list->fieldInteger(kRowKey);
     const double quantity = sub.list->fieldValue(QStringLiteral("KOLVO")).toDouble();
     if (TfrmDopMat* dialog = app::windows().frmDopMat)
-        dialog->Edit_dopol_mat(i18n::term(sub.spec.titleTerm), sub.spec.kind, row, quantity, targetOf(sub));
+        dialog->Edit_dopol_mat(i18n::term(sub.description.titleTerm), sub.description.kind, row, quantity, targetOf(sub));
     afterDialog(index, material);
 }
 

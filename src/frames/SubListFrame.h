@@ -23,7 +23,7 @@ class QGroupBox;
 class SubListFrame : public ListFrame {
     Q_OBJECT
 public:
-    struct SubListSpec {
+    struct SubListDescription {
         const char* grid;          // the grid's object name
         DataSet* TDataMod::*list;  // Material_Dop1 .. Material_Dop6
         int code;                  // the current code while the sub-list has the focus
@@ -31,7 +31,7 @@ public:
         int titleTerm;             // its name column and the additional-material window's title
     };
     struct SubList {
-        SubListSpec spec;
+        SubListDescription description;
         DataGrid* grid;
         DataSet* list = nullptr;
     };
@@ -56,7 +56,7 @@ public:
 
 protected:
     SubListFrame(TfrmMain& main, Description description, int categoryTerm, const char* groupName,
-                 const QList<SubListSpec>& subLists, QWidget* parent);
+                 const QList<SubListDescription>& subLists, QWidget* parent);
 
     // The sub-list the current code names; -1 while it names the main list.
     int focusedSubList() const;
