@@ -55,15 +55,18 @@ void appendText(std::vector<char>& dpb, char tag, const QByteArray& value)
 
 } // namespace
 
-QString probe(const QString& databaseName, const QString& user, const QString& password)
+// The probe asks the server to attach with an authentication method no server
+// offers: the server refuses it in its first answer, so the probe costs one
+// round trip instead of the four of a full attach and a detach, yet it proves
+// what matters here, that the server is reached and answers in time. The
+// client's connect timeout bounds exactly that first exchange (the TCP
+// connect and the server's answer to it).
+QString probe(const QString& databaseName)
 {
     if (!isServerName(databaseName))
         return {};
     std::vector<char> dpb{char(isc_dpb_version1)};
-    appendText(dpb, isc_dpb_user_name, user.toUtf8());
-    appendText(dpb, isc_dpb_password, password.toUtf8());
-    // The client's own bound covers both the TCP connect and the server's
-    // answer to the attach, so a frozen server cannot hold the start.
+    appendText(dpb, isc_dpb_auth_plugin_list, QByteArrayLiteral("MaterialsReachabilityProbe"));
     const qint32 seconds = qMax(1, bounds().connectSeconds);
     dpb.push_back(char(isc_dpb_connect_timeout));
     dpb.push_back(char(4));
@@ -75,13 +78,18 @@ QString probe(const QString& databaseName, const QString& user, const QString& p
     const QByteArray name = databaseName.toUtf8();
     QElapsedTimer clock;
     clock.start();
-    if (isc_attach_database(status, 0, name.constData(), &handle, short(dpb.size()), dpb.data())) {
-        // On its timeout the client says only "connection rejected"; say what happened.
-        if (clock.elapsed() >= seconds * 1000 - 300)
-            return i18n::term(356).arg(seconds);
-        return statusText(status);
+    if (!isc_attach_database(status, 0, name.constData(), &handle, short(dpb.size()), dpb.data())) {
+        isc_detach_database(status, &handle); // a server that let it in answered all the more
+        return {};
     }
-    isc_detach_database(status, &handle);
+    // On its timeout the client says only "connection rejected"; say what happened.
+    if (clock.elapsed() >= seconds * 1000 - 300)
+        return i18n::term(356).arg(seconds);
+    // Any answer of the server (the expected refusal of the method, or a
+    // refusal of the protocol by an older server) shows that it is there; the
+    // real attach that follows reports what is wrong, if anything.
+    if (status[1] == isc_network_error)
+        return statusText(status);
     return {};
 }
 

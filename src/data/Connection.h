@@ -25,10 +25,11 @@ Bounds& bounds();
 // True for "host:/path" and "host/port:/path"; false for a file the embedded engine opens.
 bool isServerName(const QString& databaseName);
 
-// Attaches once to the server catalog and detaches again, giving up after
-// bounds().connectSeconds. Empty on success, else the reason in the client's words.
-// A plain file name is not tried (the embedded engine answers at once).
-QString probe(const QString& databaseName, const QString& user, const QString& password);
+// Asks the catalog's server for an answer, giving up after bounds().connectSeconds
+// (one round trip; nothing is attached). Empty when the server answered, else the
+// reason in the client's words. A plain file name is not tried (the embedded
+// engine answers at once).
+QString probe(const QString& databaseName);
 
 // True when the error says that the connection itself is gone (server stopped,
 // restarted, network down, or a request cancelled by the watchdog), as opposed

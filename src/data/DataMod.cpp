@@ -184,9 +184,10 @@ bool TDataMod::reconnect()
     return openConnection(m_databaseName);
 }
 
-// A server catalog is first reached by a bounded attach of the client itself:
-// Qt's driver passes no connect timeout, and a frozen server would otherwise
-// hold the program for as long as the operating system keeps the socket.
+// A server catalog's server is first asked for an answer within a bound of the
+// client itself: Qt's driver passes no connect timeout, and a frozen server
+// would otherwise hold the program for as long as the operating system keeps
+// the socket.
 bool TDataMod::openConnection(const QString& databaseName)
 {
     ReadSession::end(m_connectionName); // its transaction would keep the connection from closing
@@ -196,7 +197,7 @@ bool TDataMod::openConnection(const QString& databaseName)
     db.setUserName(envOr("ISC_USER", "SYSDBA"));
     db.setPassword(envOr("ISC_PASSWORD", "ravenglow"));
     m_databaseName = databaseName;
-    const QString unreachable = fbconn::probe(databaseName, db.userName(), db.password());
+    const QString unreachable = fbconn::probe(databaseName);
     if (!unreachable.isEmpty()) {
         m_lastConnectError = unreachable;
         return false;

@@ -178,6 +178,34 @@ private slots:
         qInfo("frozen to message: %lld ms (bound 2000 ms); resumed to working: %lld ms", toMessage, toWorking);
     }
 
+    // The quick check before an attach tells an absent server from a present
+    // one; what is wrong with a present one (a missing file, a wrong password)
+    // the attach itself says.
+    void probeTellsAbsentFromPresentServer_data()
+    {
+        QTest::addColumn<bool>("servedFile"); // else a file the server does not have
+        QTest::addColumn<bool>("serverPort"); // else a port where nothing listens
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("connectError"); // a part of the attach's reason; empty: it connects
+        QTest::newRow("running server") << true << true << true << QString();
+        QTest::newRow("missing file") << false << true << true << QString("NO_SUCH.FDB");
+        QTest::newRow("no server on the port") << true << false << false << QString("Unable to complete network request");
+    }
+
+    void probeTellsAbsentFromPresentServer()
+    {
+        QFETCH(bool, servedFile);
+        QFETCH(bool, serverPort);
+        QFETCH(bool, answers);
+        QFETCH(QString, connectError);
+        const QString file = servedFile ? m_served : m_server->folder() + "/NO_SUCH.FDB";
+        const QString name = serverPort ? m_server->databaseName(file) : "127.0.0.1/1:" + file;
+        QCOMPARE(fbconn::probe(name).isEmpty(), answers);
+        TDataMod other;
+        QCOMPARE(other.connectTo(name), connectError.isEmpty());
+        QVERIFY2(other.lastConnectError().contains(connectError), qPrintable(other.lastConnectError()));
+    }
+
     // Connecting to a frozen server gives up within the bound, saying why.
     void connectingToAFrozenServerIsBounded()
     {
