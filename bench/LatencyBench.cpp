@@ -5,6 +5,7 @@
 #include "app/TfrmMain.h"
 #include "data/DataMod.h"
 #include "data/DataSet.h"
+#include "data/RowBasis.h"
 #include "frames/DataGrid.h"
 #include "frames/ListFrame.h"
 
@@ -211,6 +212,16 @@ int benchLatency(int delayMs)
             dataMod.ZAPROS_SQL(QStringLiteral("update MATERIAL set STOIM=STOIM where ID_MATERIAL=%1").arg(id));
         }, 4);
         report(QStringLiteral("Save (one UPDATE)"), save, QStringLiteral("<= 4"), 4);
+
+        // An editor's save: written only while the row still holds what the user saw.
+        RowBasis basis(QStringLiteral("MATERIAL"), QStringLiteral("ID_MATERIAL"), id);
+        for (const char* field : {"NAME_MAT", "SEBEST", "STOIM", "TYPE_VALUTA", "ID_USILITEL"})
+            basis.add(*frames, QString::fromLatin1(field));
+        const Figures guardedSave = run.measure([&](int) {
+            if (!dataMod.runChecked({QStringLiteral("update MATERIAL set STOIM=STOIM where ID_MATERIAL=%1").arg(id)}, &basis).saved)
+                exitCode = 1;
+        }, 4);
+        report(QStringLiteral("Save guarded against changes meanwhile"), guardedSave, QStringLiteral("<= 4"), 4);
 
         // Each check a name of its own, as the user types one.
         const Figures nameCheck = run.measure([&](int i) {

@@ -1,12 +1,12 @@
 #include "data/Connection.h"
 
+#include "data/FirebirdClient.h"
+
 #include "i18n/Terms.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <ibase.h>
 
@@ -35,16 +35,6 @@ bool isServerName(const QString& databaseName)
 }
 
 namespace {
-
-QString statusText(const ISC_STATUS* status)
-{
-    QStringList parts;
-    char buffer[1024];
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor))
-        parts << QString::fromUtf8(buffer);
-    return parts.join(QLatin1Char(' '));
-}
 
 void appendText(std::vector<char>& dpb, char tag, const QByteArray& value)
 {
@@ -89,7 +79,7 @@ QString probe(const QString& databaseName)
     // refusal of the protocol by an older server) shows that it is there; the
     // real attach that follows reports what is wrong, if anything.
     if (status[1] == isc_network_error)
-        return statusText(status);
+        return fbclient::messageOf(status);
     return {};
 }
 
@@ -212,17 +202,6 @@ private:
 
 int g_guardDepth = 0; // GUI thread only
 
-isc_db_handle nativeHandle(const QString& connectionName)
-{
-    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.isOpen() || !db.driver())
-        return 0;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
-        return 0;
-    return *static_cast<const isc_db_handle*>(handle.constData());
-}
-
 QHash<QString, Recovery>& recoveries()
 {
     static QHash<QString, Recovery> table;
@@ -235,7 +214,7 @@ RequestGuard::RequestGuard(const QString& connectionName)
 {
     if (g_guardDepth++ > 0)
         return;
-    const isc_db_handle handle = nativeHandle(connectionName);
+    const isc_db_handle handle = fbclient::attachmentOf(connectionName);
     if (!handle || !isServerName(QSqlDatabase::database(connectionName, false).databaseName()))
         return; // the embedded engine has no server that could freeze
     m_generation = Watchdog::instance().arm(handle, qMax(1, bounds().requestMilliseconds));

@@ -8,15 +8,16 @@
 #include "data/ReadSession.h"
 #include "data/RowBasis.h"
 #include "data/SqlText.h"
+#include "data/WriteTransaction.h"
 #include "i18n/Terms.h"
 
 #include <QDir>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
+
+#include <cmath>
 
 namespace {
 
@@ -349,8 +350,8 @@ struct TDataMod::Attempt {
 TDataMod::Attempt TDataMod::runStatements(const QStringList& statements, const RowBasis* basis)
 {
     Attempt attempt;
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     fbconn::RequestGuard guard(m_connectionName);
+    WriteTransaction transaction(m_connectionName);
     auto failWith = [&](const QSqlError& error, bool atCommit) {
         attempt.serverSide = isServerError(error);
         attempt.failure = reasonOf(error);
@@ -359,20 +360,27 @@ TDataMod::Attempt TDataMod::runStatements(const QStringList& statements, const R
         attempt.lost = attempt.timedOut || fbconn::isConnectionLoss(error);
         attempt.atCommit = atCommit;
     };
-    if (!db.transaction()) {
-        failWith(db.lastError(), false);
+    if (!transaction.start()) {
+        failWith(transaction.lastError(), false);
         return attempt;
     }
     for (const QString& statement : statements) {
         emit statementRun(statement);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(basis ? basis->guard(statement) : statement)) {
-            failWith(query.lastError(), false);
+        const bool isUpdate = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower() == QLatin1String("update");
+        if (!isUpdate && !basis) {
+            if (!transaction.execute(statement)) {
+                failWith(transaction.lastError(), false);
+                break;
+            }
+            continue;
+        }
+        const std::optional<qint64> changed
+            = transaction.executeCounted(statement, basis ? basis->condition() : QString());
+        if (!changed) {
+            failWith(transaction.lastError(), false);
             break;
         }
-        const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
-        if ((verb == QLatin1String("update")) && query.numRowsAffected() == 0) {
+        if (isUpdate && *changed == 0) {
             // Someone else deleted the row meanwhile (or, for a guarded save, changed it):
             // the change did not happen.
             attempt.failure = QStringLiteral("The row to change no longer exists; it may have been deleted at another workstation.");
@@ -381,14 +389,8 @@ TDataMod::Attempt TDataMod::runStatements(const QStringList& statements, const R
             break;
         }
     }
-    if (attempt.failure.isEmpty()) {
-        if (!db.commit()) {
-            failWith(db.lastError(), true);
-            db.rollback();
-        }
-    } else {
-        db.rollback();
-    }
+    if (attempt.failure.isEmpty() && !transaction.commit())
+        failWith(transaction.lastError(), true);
     return attempt;
 }
 
@@ -453,19 +455,28 @@ TDataMod::WriteResult TDataMod::write(const QStringList& statements, const RowBa
 
 QVariant TDataMod::singleValue(const QString& statement)
 {
-    QVariant value;
+    FetchedRows rows;
     QSqlError error;
-    fbconn::runRead(m_connectionName, [&] {
-        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-        query.setForwardOnly(true);
-        const bool ok = query.exec(statement);
-        error = query.lastError();
-        if (ok && query.next())
-            value = query.value(0);
-        return ok;
+    const bool read = fbconn::runRead(m_connectionName, [&] {
+        rows = FetchedRows();
+        return ReadSession::of(m_connectionName).select(statement, rows, &error);
     }, [&] { return error; });
     m_connectionNotice.clear(); // a look-up reports nothing (its caller decides)
-    return value;
+    if (!read || rows.rowCount == 0 || rows.columns.empty() || rows.values.front().nulls.front())
+        return {};
+    const ColumnValues& values = rows.values.front();
+    switch (rows.columns.front().kind) {
+    case FetchedColumn::Kind::Integer:
+        return qlonglong(values.integers.front());
+    case FetchedColumn::Kind::Numeric:
+        // A count is a BIGINT: a whole number, not a decimal.
+        if (rows.columns.front().scale == 0)
+            return qlonglong(std::llround(values.numerics.front()));
+        return values.numerics.front();
+    case FetchedColumn::Kind::Text:
+        return values.texts.front();
+    }
+    return {};
 }
 
 void TDataMod::addCalculatedFields()

@@ -58,7 +58,7 @@ public:
     // way: a refusal by the catalog's rules (catalogrule) is given back instead of reported.
     // With a basis, the one statement (an UPDATE) writes only while its row still holds the
     // basis values, else it is refused as RowChanged. Any other failure is reported as by
-    // ZAPROS_SQL. The server sees one statement either way (RowBasis::guard).
+    // ZAPROS_SQL. The statement and its guard travel together (WriteTransaction::executeCounted).
     struct WriteResult {
         bool saved = false;
         catalogrule::Refusal refusal;
@@ -66,7 +66,7 @@ public:
     WriteResult runChecked(const QStringList& statements, const class RowBasis* basis = nullptr);
 
     // A single value of a look-up query (e.g. a count); an invalid QVariant when
-    // the statement fails or returns no row. Read in its own short transaction.
+    // the statement fails or returns no row or a null. Read as the lists are (ReadSession).
     QVariant singleValue(const QString& statement);
 
     // Free when no row of the table carries the name, or the first row with it

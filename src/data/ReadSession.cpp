@@ -1,11 +1,11 @@
 #include "data/ReadSession.h"
 
+#include "data/FirebirdClient.h"
+
 #include <ibase.h>
 
 #include <QDateTime>
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 
 #include <cmath>
 #include <cstring>
@@ -143,37 +143,6 @@ void allocateBuffers(XSQLDA* area, std::vector<char>& buffer, std::vector<short>
     }
 }
 
-// Errors that mean the attachment itself is gone: nothing held on it is usable.
-bool attachmentLost(const ISC_STATUS* status)
-{
-    switch (status[1]) {
-    case isc_network_error:
-    case isc_net_read_err:
-    case isc_net_write_err:
-    case isc_lost_db_connection:
-    case isc_bad_db_handle:
-    case isc_att_shutdown:
-    case isc_shutdown:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QSqlError errorFrom(const ISC_STATUS* status, const char* what)
-{
-    const ISC_LONG sqlcode = isc_sqlcode(status);
-    QString message;
-    char buffer[1024];
-    const ISC_STATUS* next = status;
-    while (fb_interpret(buffer, sizeof buffer, &next)) {
-        if (!message.isEmpty())
-            message += QStringLiteral(" - ");
-        message += QString::fromUtf8(buffer);
-    }
-    return QSqlError(QString::fromLatin1(what), message, QSqlError::StatementError, QString::number(sqlcode));
-}
-
 } // namespace
 
 struct ReadSession::Private {
@@ -193,7 +162,6 @@ struct ReadSession::Private {
     std::list<QString> recent; // most recently used first
     ISC_STATUS_ARRAY status{};
 
-    isc_db_handle qtAttachment() const;
     bool ensure(QSqlError* error);
     void release(bool detachLeftOver);
     void drop(const QString& text);
@@ -232,7 +200,7 @@ ReadSession::ReadSession(const QString& connectionName) : d(std::make_unique<Pri
 ReadSession::~ReadSession()
 {
     // The connection is still Qt's to close: only what this session holds goes.
-    d->release(d->qtAttachment() != d->db);
+    d->release(fbclient::attachmentOf(d->connectionName) != d->db);
 }
 
 int ReadSession::preparedCount() const
@@ -240,22 +208,9 @@ int ReadSession::preparedCount() const
     return int(d->statements.size());
 }
 
-isc_db_handle ReadSession::Private::qtAttachment() const
-{
-    const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
-    if (!database.isOpen() || !database.driver())
-        return 0;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
-        return 0;
-    isc_db_handle value = 0;
-    std::memcpy(&value, handle.constData(), sizeof value);
-    return value;
-}
-
 bool ReadSession::Private::ensure(QSqlError* error)
 {
-    const isc_db_handle current = qtAttachment();
+    const isc_db_handle current = fbclient::attachmentOf(connectionName);
     if (current != db) {
         // Qt closed or replaced the connection; if its detach was refused because
         // of our transaction, the old attachment is still there: finish it.
@@ -272,9 +227,9 @@ bool ReadSession::Private::ensure(QSqlError* error)
     static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                isc_tpb_nowait};
     if (isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb)) {
-        *error = errorFrom(status, "Could not start the read transaction");
+        *error = fbclient::errorFrom(status, "Could not start the read transaction");
         tr = 0;
-        if (attachmentLost(status))
+        if (fbclient::attachmentLost(status))
             release(false);
         return false;
     }
@@ -320,7 +275,7 @@ ReadSession::Private::Prepared* ReadSession::Private::prepare(const QString& tex
     const QByteArray sql = text.toUtf8();
     if (isc_dsql_allocate_statement(status, &db, &statement->handle)
         || isc_dsql_prepare(status, &tr, &statement->handle, 0, sql.constData(), SQL_DIALECT_V6, statement->out.get())) {
-        *error = errorFrom(status, "Unable to prepare statement");
+        *error = fbclient::errorFrom(status, "Unable to prepare statement");
         ISC_STATUS_ARRAY ignored;
         if (statement->handle)
             isc_dsql_free_statement(ignored, &statement->handle, DSQL_drop);
@@ -420,7 +375,7 @@ bool ReadSession::Private::run(Prepared* statement, FetchedRows& rows, QSqlError
     }
 
     if (isc_dsql_execute(status, &tr, &statement->handle, SQL_DIALECT_V6, statement->in.get())) {
-        *error = errorFrom(status, "Unable to execute query");
+        *error = fbclient::errorFrom(status, "Unable to execute query");
         return false;
     }
     if (columnCount == 0)
@@ -515,7 +470,7 @@ bool ReadSession::Private::run(Prepared* statement, FetchedRows& rows, QSqlError
         ++rows.rowCount;
     }
     if (fetched != 100) {
-        *error = errorFrom(status, "Could not fetch next item");
+        *error = fbclient::errorFrom(status, "Could not fetch next item");
         ISC_STATUS_ARRAY ignored;
         isc_dsql_free_statement(ignored, &statement->handle, DSQL_close);
         return false;
@@ -548,7 +503,7 @@ bool ReadSession::select(const QString& statement, FetchedRows& rows, QSqlError*
             prepared = nullptr;
         if (prepared && d->run(prepared, rows, error))
             return true;
-        if (attachmentLost(d->status)) {
+        if (fbclient::attachmentLost(d->status)) {
             d->release(false);
             return false;
         }

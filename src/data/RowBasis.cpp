@@ -62,16 +62,12 @@ QString RowBasis::conditionOf(const QString& column) const
     return {};
 }
 
-QString RowBasis::guard(const QString& statement) const
+QString RowBasis::condition() const
 {
     QString where = m_keyColumn + QStringLiteral(" = ") + sql::number(m_key);
     for (const auto& entry : m_conditions)
         where += QStringLiteral(" and ") + entry.second;
-    QString body = statement.trimmed();
-    if (!body.endsWith(QLatin1Char(';')))
-        body += QLatin1Char(';');
-    return QStringLiteral("execute block as begin if (exists(select 1 from ") + m_table + QStringLiteral(" where ")
-        + where + QStringLiteral(")) then begin ") + body + QStringLiteral(" end end");
+    return QStringLiteral("exists(select 1 from ") + m_table + QStringLiteral(" where ") + where + QLatin1Char(')');
 }
 
 QString tableColumnOf(const QString& listStatement, const QString& field)

@@ -31,10 +31,9 @@ public:
     // The condition that a column still holds its value; empty when the column is not in the basis.
     QString conditionOf(const QString& column) const;
 
-    // The statement, unchanged, inside one EXECUTE BLOCK that runs it only while the row still
-    // holds the basis values: one statement on the wire, as the statement alone would be.
-    // It changes no row when the row changed or is gone.
-    QString guard(const QString& statement) const;
+    // The condition that the row still holds the basis values (false when it changed or is
+    // gone), for the write that runs a statement only while it holds.
+    QString condition() const;
 
 private:
     QString m_table;

@@ -394,6 +394,13 @@ private slots:
         QVERIFY(key > 0); // the database gave the key for the 0 sent
         QVERIFY(!m_dataMod->nameMayBeUsed("MATERIAL", "ID_MATERIAL", "NAME_MAT", name, 0));
         QVERIFY(m_dataMod->nameMayBeUsed("MATERIAL", "ID_MATERIAL", "NAME_MAT", name, key));
+
+        // A change travels inside a block that counts the rows it changed: what looks like
+        // the block's own words inside a text stays text.
+        const QString renamed = "Seal 'A'; ROWS_CHANGED = 0; suspend; end -- /* x */";
+        const QString where = " where ID_MATERIAL=" + QString::number(key);
+        QVERIFY(m_dataMod->ZAPROS_SQL("update MATERIAL set NAME_MAT=" + sql::literal(renamed) + where));
+        QCOMPARE(catalogValue("select NAME_MAT from MATERIAL" + where).toString(), renamed);
         QVERIFY(m_reported.isEmpty());
     }
 
@@ -449,10 +456,10 @@ private slots:
         }
         QVERIFY(m_dataMod->MaterialSetka->isOpen());
         QVERIFY(m_dataMod->ZAPROS_SQL("update MATERIAL set SEBEST=SEBEST where ID_MATERIAL=1;"));
-        // Besides the count's own transaction, only the kept read-only read-committed one
+        // Only the kept read-only read-committed one, which the count itself is read in
         // (it holds back no garbage collection: tst_readsession).
         QCOMPARE(catalogValue("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID=CURRENT_CONNECTION "
-                              "and not (MON$READ_ONLY=1 and MON$ISOLATION_MODE=2)").toInt(), 1);
+                              "and not (MON$READ_ONLY=1 and MON$ISOLATION_MODE=2)").toInt(), 0);
     }
 
     void changeSurvivesAnAbruptEnd()
