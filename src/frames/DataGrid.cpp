@@ -131,21 +131,28 @@ void DataGrid::fitColumns()
         return;
     m_fitting = true;
     const QFontMetrics cellMetrics = fontMetrics();
-    const QFontMetrics headerMetrics = m_header->fontMetrics();
     const int sampleRows = std::min(m_model->rowCount(), kWidthSampleRows);
-    // Room for the sort arrow next to a caption.
-    const int arrow = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, m_header);
     for (int column = 0; column < m_model->columnCount(); ++column) {
         if (column < m_userWidths.size() && m_userWidths[column] > 0) {
             setColumnWidth(column, m_userWidths[column]);
             continue;
         }
-        int width = headerMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()) + arrow;
+        int width = captionWidth(column);
         for (int row = 0; row < sampleRows; ++row)
-            width = std::max(width, cellMetrics.horizontalAdvance(m_model->index(row, column).data().toString()));
-        setColumnWidth(column, std::clamp(width + kCellPadding, kMinColumnWidth, kMaxColumnWidth));
+            width = std::max(width, cellMetrics.horizontalAdvance(m_model->index(row, column).data().toString()) + kCellPadding);
+        setColumnWidth(column, std::clamp(width, kMinColumnWidth, kMaxColumnWidth));
     }
     m_fitting = false;
+}
+
+int DataGrid::captionWidth(int column) const
+{
+    if (!m_model)
+        return kMinColumnWidth;
+    // Room for the sort arrow next to a caption.
+    const int arrow = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, m_header);
+    const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+    return m_header->fontMetrics().horizontalAdvance(caption) + arrow + kCellPadding;
 }
 
 void DataGrid::columnResized(int column, int newWidth)

@@ -48,6 +48,9 @@ public:
     // row or, with `all`, every shown row; tab-separated, one line each.
     QString copyText(bool all) const;
 
+    // The width a column needs for its caption (with room for the sort arrow).
+    int captionWidth(int column) const;
+
     // Column widths the user set by dragging (0: chosen from the rows); kept between runs.
     QList<int> userColumnWidths() const { return m_userWidths; }
     void setUserColumnWidths(const QList<int>& widths);

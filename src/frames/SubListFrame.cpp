@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,7 +83,10 @@ void SubListFrame::attach(TDataMod& data)
         sub.grid->bind(sub.list, {QStringLiteral("NAME_MAT"), QStringLiteral("KOLVO")});
         // After the grid has taken its widths from the rows.
         DataGrid* grid = sub.grid;
-        connect(sub.list, &DataSet::changed, this, [this, grid] { fitNameColumn(grid); });
+        connect(sub.list, &DataSet::changed, this, [this, grid] {
+            fitGroupWidth();
+            fitNameColumn(grid);
+        });
     }
 }
 
@@ -94,6 +98,7 @@ void SubListFrame::dockGroupRight(int width)
     row->setSpacing(4); // the group's caption keeps clear of the main list
     setBody(body);
     row->addWidget(DBGrid1, 1);
+    m_dockedWidth = width;
     m_group->setFixedWidth(width);
     row->addWidget(m_group);
     orderTabs();
@@ -135,11 +140,27 @@ void SubListFrame::fitNameColumn(DataGrid* grid)
         grid->setColumnWidth(0, std::max(40, grid->width() - grid->columnWidth(1) - kNameColumnMargin));
 }
 
+void SubListFrame::fitGroupWidth()
+{
+    if (m_dockedWidth <= 0)
+        return;
+    int lists = 0;
+    for (const SubList& sub : m_subLists) {
+        if (sub.grid->model() && sub.grid->model()->columnCount() == 2)
+            lists = std::max(lists, sub.grid->captionWidth(0) + sub.grid->columnWidth(1) + kNameColumnMargin);
+    }
+    // The group's frame and margins, and a scroll bar for lists that scroll in the group.
+    const QMargins frame = m_group->contentsMargins() + m_group->layout()->contentsMargins();
+    const int around = frame.left() + frame.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_group->setFixedWidth(std::max(m_dockedWidth, lists + around));
+}
+
 void SubListFrame::applyTexts()
 {
     m_group->setTitle(i18n::term(64) + QLatin1Char(' ') + i18n::term(m_categoryTerm));
     for (const SubList& sub : m_subLists)
         sub.grid->refreshHeaders();
+    fitGroupWidth();
 }
 
 QString SubListFrame::candidatesStatement(int kind)

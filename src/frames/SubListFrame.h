@@ -79,11 +79,14 @@ private:
     void afterDialog(int index, qint64 material);
     qint64 currentMaterial() const;
     void fitNameColumn(DataGrid* grid);
+    // A group docked right grows beyond its usual width when a language's captions need it.
+    void fitGroupWidth();
     // The list the commands act on shows its row in the selection colour, the others in grey.
     void markFocusedList();
 
     int m_categoryTerm;
     QGroupBox* m_group;
     QWidget* m_area;
+    int m_dockedWidth = 0; // the group's usual width when docked right
     QList<SubList> m_subLists;
 };

@@ -27,6 +27,7 @@
 #include "frames/DataGrid.h"
 #include "frames/SubListFrame.h"
 #include "frames/TFrameSetka.h"
+#include "i18n/Localization.h"
 #include "i18n/Terms.h"
 
 #include <QAction>
@@ -565,6 +566,31 @@ private slots:
         QCOMPARE(subGrid->dataSet()->recordCount(), before + 1);
         QCOMPARE(prog::state().currentCode, code);
         QVERIFY(frame->EDIT->isEnabled());
+    }
+
+    // In every language each sub-list's caption fits its name column, in the
+    // mesh view also while its lists scroll (the group grows when needed);
+    // the main list keeps most of the window.
+    void captionsFitInEveryLanguage()
+    {
+        m_main->resize(980, 480);
+        for (int language : {1, 2, 3, 4, 5, 7, 8, 10, 11}) {
+            i18n::languageSwitch().switchTo(language);
+            for (int category : {11, 12, 15, 22}) {
+                m_main->categoryClick(category);
+                auto* frame = qobject_cast<SubListFrame*>(front());
+                QVERIFY(frame);
+                QCoreApplication::processEvents();
+                for (const SubListFrame::SubList& sub : frame->subLists()) {
+                    const QString where = QString("language %1, category %2, %3: %4 < %5")
+                                              .arg(language).arg(category).arg(sub.grid->objectName())
+                                              .arg(sub.grid->columnWidth(0)).arg(sub.grid->captionWidth(0));
+                    QVERIFY2(sub.grid->columnWidth(0) >= sub.grid->captionWidth(0), qPrintable(where));
+                }
+                QVERIFY(frame->DBGrid1->width() > frame->group()->width());
+            }
+        }
+        i18n::languageSwitch().switchTo(1);
     }
 
     // The mesh view's six lists share a tall area and scroll in a low one.
