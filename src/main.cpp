@@ -1,14 +1,11 @@
 #include "app/Installation.h"
-#include "app/Messages.h"
 #include "app/SignalHandling.h"
 #include "app/Startup.h"
 #include "data/EmbeddedEngine.h"
-#include "i18n/Terms.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -93,10 +90,6 @@ int main(int argc, char** argv)
     {
         Startup startup(startupOptions);
         if (startup.run()) {
-            if (!startup.createdCatalog().isEmpty()) {
-                const QString text = i18n::term(440).arg(QDir::toNativeSeparators(startup.createdCatalog()));
-                QTimer::singleShot(0, [text] { app::showMessage(text); });
-            }
             status = QApplication::exec();
         } else if (!sig::quitRequested()) {
             std::fprintf(stderr, "materials: %s\n", qPrintable(startup.failureReason()));

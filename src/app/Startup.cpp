@@ -282,9 +282,13 @@ bool Startup::run()
     if (sig::quitRequested())
         return false;
     w.frmMain->show();
-    // The stored server catalog was not reached and another one is open: the
-    // user must know that changes made now do not reach the shared catalog.
-    if (!m_storedFailure.isEmpty())
+    // One notice at most. A catalog made just now is told as such (nothing
+    // could be opened, the server catalog included). Otherwise, when the stored
+    // server catalog was not reached and another one is open, the user must
+    // know that changes made now do not reach the shared catalog.
+    if (!m_createdCatalog.isEmpty())
+        app::showMessage(i18n::term(440).arg(QDir::toNativeSeparators(m_createdCatalog)));
+    else if (!m_storedFailure.isEmpty())
         app::showMessage(i18n::term(357).arg(TDataMod::storedDatabaseName(),
                                               m_storedFailure.mid(TDataMod::storedDatabaseName().size() + 2),
                                               w.DataMod->catalogDescription()));

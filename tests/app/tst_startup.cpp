@@ -145,8 +145,10 @@ private slots:
         options.workingFolder = m_folder.path();
         options.createMissingCatalog = &app::createDemoCatalog;
         const QString file = m_folder.filePath("data/TARVENIXBR.FDB");
-        ModalScript script; // each start: the notice that the server catalog was not reached
-        script.answer(modal::kConfirm).answer(modal::kConfirm);
+        // One notice a start: first that the demo catalog was made, then that the
+        // server catalog was not reached and which catalog is open instead.
+        ModalScript script;
+        script.answer(modal::kConfirm);
         {
             Startup startup(options);
             QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
@@ -154,12 +156,16 @@ private slots:
             QVERIFY(app::windows().DataMod->databaseName().endsWith(file));
             QVERIFY(app::windows().DataMod->MaterialRama->recordCount() > 0); // the demo rows
         }
+        QCOMPARE(script.shown(), QStringList{"frmMessageOK"});
+        QCOMPARE(script.labelTexts().value(0), i18n::term(440).arg(QDir::toNativeSeparators(file)));
+        script.answer(modal::kConfirm);
         {
             Startup startup(options);
             QVERIFY2(startup.run(), qPrintable(startup.failureReason()));
             QCOMPARE(startup.createdCatalog(), QString());
         }
         QCOMPARE(script.shown(), (QStringList{"frmMessageOK", "frmMessageOK"}));
+        QVERIFY(script.labelTexts().value(1).contains(TDataMod::storedDatabaseName()));
     }
 
     // Without the option nothing is ever created: the user is told instead.
