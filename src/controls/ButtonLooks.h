@@ -29,4 +29,17 @@ inline void applySkyBlueLook(TFtSpeedButton& button) { applyLook(button, kSkyBlu
 
 inline void applyLightRedLook(TFtSpeedButton& button) { applyLook(button, kLightRed, kMaroon); }
 
+// A button of a small window's button row, named as the window's code knows it,
+// at the row's size (wider when its caption needs it).
+inline TFtSpeedButton* makeRowButton(QWidget& window, const char* name)
+{
+    constexpr int kWidth = 96;
+    constexpr int kHeight = 25;
+    auto* button = new TFtSpeedButton(&window);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumWidth(kWidth);
+    button->setFixedHeight(kHeight);
+    return button;
+}
+
 } // namespace controls

@@ -34,8 +34,6 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kBoxWidth = 260;
 constexpr int kPickerWidth = 25;
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 25;
 
 // The save button's looks, those of the frames' add and edit buttons.
 
@@ -86,16 +84,11 @@ EditorForm::EditorForm(const QString& objectName, const QString& promptName, QWi
     m_prompt->hide();
     bottom->addWidget(m_prompt, 1);
 
-    ftSave = new TFtSpeedButton(this);
-    ftSave->setObjectName(QStringLiteral("ftSave"));
-    ftCancel = new TFtSpeedButton(this);
-    ftCancel->setObjectName(QStringLiteral("ftCancel"));
+    ftSave = controls::makeRowButton(*this, "ftSave");
+    ftCancel = controls::makeRowButton(*this, "ftCancel");
     controls::applyLightRedLook(*ftCancel);
-    for (TFtSpeedButton* button : {ftSave, ftCancel}) {
-        button->setMinimumWidth(kButtonWidth);
-        button->setFixedHeight(kButtonHeight);
+    for (TFtSpeedButton* button : {ftSave, ftCancel})
         bottom->addWidget(button, 0, Qt::AlignBottom);
-    }
     column->addLayout(bottom);
 
     connect(ftSave, &TFtSpeedButton::clicked, this, &EditorForm::ftSaveClick);

@@ -1,5 +1,6 @@
 #include "editors/SearchList.h"
 
+#include "controls/ButtonLooks.h"
 #include "data/DataSet.h"
 #include "frames/DataGrid.h"
 
@@ -59,4 +60,21 @@ bool SearchList::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+SearchList::Buttons SearchList::addButtons(QDialog& window, QBoxLayout& column)
+{
+    const Buttons buttons{controls::makeRowButton(window, "FtSpeedButton3"),
+                          controls::makeRowButton(window, "FtSpeedButton1"),
+                          controls::makeRowButton(window, "FtSpeedButton2")};
+    controls::applySkyBlueLook(*buttons.choose);
+    controls::applySkyBlueLook(*buttons.add);
+    controls::applyLightRedLook(*buttons.cancel);
+    auto* row = new QHBoxLayout;
+    row->addWidget(buttons.add);
+    row->addStretch(1);
+    row->addWidget(buttons.choose);
+    row->addWidget(buttons.cancel);
+    column.addLayout(row);
+    return buttons;
 }

@@ -14,6 +14,7 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class TFtSpeedButton;
 
 class SearchList : public QObject {
 public:
@@ -27,6 +28,14 @@ public:
 
     // Moves the list to the first name that begins with the box's text.
     void locate() const;
+
+    // The row under the list: "new" at the left, choose and cancel at the right.
+    struct Buttons {
+        TFtSpeedButton* add;    // FtSpeedButton3
+        TFtSpeedButton* choose; // FtSpeedButton1
+        TFtSpeedButton* cancel; // FtSpeedButton2
+    };
+    static Buttons addButtons(QDialog& window, QBoxLayout& column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

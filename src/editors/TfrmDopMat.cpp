@@ -5,7 +5,6 @@
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
 #include "controls/ButtonLooks.h"
-#include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/SqlText.h"
 #include "editors/EditorLookup.h"
@@ -23,9 +22,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 25;
 
 // The categories whose editor the window's "new" command opens.
 bool offersNew(int category)
@@ -90,25 +86,10 @@ TfrmDopMat::TfrmDopMat(QWidget* parent)
     Label3->hide();
     column->addWidget(Label3);
 
-    auto* buttons = new QHBoxLayout;
-    FtSpeedButton3 = new TFtSpeedButton(this);
-    FtSpeedButton3->setObjectName(QStringLiteral("FtSpeedButton3"));
-    FtSpeedButton1 = new TFtSpeedButton(this);
-    FtSpeedButton1->setObjectName(QStringLiteral("FtSpeedButton1"));
-    FtSpeedButton2 = new TFtSpeedButton(this);
-    FtSpeedButton2->setObjectName(QStringLiteral("FtSpeedButton2"));
-    controls::applySkyBlueLook(*FtSpeedButton1);
-    controls::applySkyBlueLook(*FtSpeedButton3);
-    controls::applyLightRedLook(*FtSpeedButton2);
-    for (TFtSpeedButton* button : {FtSpeedButton3, FtSpeedButton1, FtSpeedButton2}) {
-        button->setMinimumWidth(kButtonWidth);
-        button->setFixedHeight(kButtonHeight);
-    }
-    buttons->addWidget(FtSpeedButton3);
-    buttons->addStretch(1);
-    buttons->addWidget(FtSpeedButton1);
-    buttons->addWidget(FtSpeedButton2);
-    column->addLayout(buttons);
+    const SearchList::Buttons buttons = SearchList::addButtons(*this, *column);
+    FtSpeedButton3 = buttons.add;
+    FtSpeedButton1 = buttons.choose;
+    FtSpeedButton2 = buttons.cancel;
 
     // The search box has its keys from the search list; these two add Escape and Return here.
     for (QWidget* keys : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(Edit2)})

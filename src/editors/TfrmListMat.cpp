@@ -4,7 +4,6 @@
 #include "app/ProgramState.h"
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
-#include "controls/ButtonLooks.h"
 #include "controls/ftSpeedBtn.h"
 #include "data/DataMod.h"
 #include "data/SqlText.h"
@@ -20,9 +19,6 @@
 #include <QShowEvent>
 
 namespace {
-
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 25;
 
 // The categories whose editor the picker's "new" command opens.
 bool offersNew(int category)
@@ -61,25 +57,10 @@ TfrmListMat::TfrmListMat(QWidget* parent)
     Edit1 = search->box;
     DBGrid1 = search->grid;
 
-    auto* buttons = new QHBoxLayout;
-    FtSpeedButton3 = new TFtSpeedButton(this);
-    FtSpeedButton3->setObjectName(QStringLiteral("FtSpeedButton3"));
-    FtSpeedButton1 = new TFtSpeedButton(this);
-    FtSpeedButton1->setObjectName(QStringLiteral("FtSpeedButton1"));
-    FtSpeedButton2 = new TFtSpeedButton(this);
-    FtSpeedButton2->setObjectName(QStringLiteral("FtSpeedButton2"));
-    controls::applySkyBlueLook(*FtSpeedButton1);
-    controls::applySkyBlueLook(*FtSpeedButton3);
-    controls::applyLightRedLook(*FtSpeedButton2);
-    for (TFtSpeedButton* button : {FtSpeedButton3, FtSpeedButton1, FtSpeedButton2}) {
-        button->setMinimumWidth(kButtonWidth);
-        button->setFixedHeight(kButtonHeight);
-    }
-    buttons->addWidget(FtSpeedButton3);
-    buttons->addStretch(1);
-    buttons->addWidget(FtSpeedButton1);
-    buttons->addWidget(FtSpeedButton2);
-    column->addLayout(buttons);
+    const SearchList::Buttons buttons = SearchList::addButtons(*this, *column);
+    FtSpeedButton3 = buttons.add;
+    FtSpeedButton1 = buttons.choose;
+    FtSpeedButton2 = buttons.cancel;
 
     connect(DBGrid1, &DataGrid::returnPressed, this, &TfrmListMat::FtSpeedButton1Click);
     connect(DBGrid1, &DataGrid::cellDoubleClicked, this, &TfrmListMat::FtSpeedButton1Click);
