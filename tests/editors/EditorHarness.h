@@ -5,8 +5,8 @@
 // runner received and the errors it reported; and small helpers to seed rows,
 // show an editor through the modal seam and read back what the catalog holds.
 
-#include "CatalogFixture.h"
 #include "CatalogRows.h"
+#include "MainWindowHarness.h"
 #include "ModalScript.h"
 
 #include "app/Modal.h"
@@ -61,28 +61,14 @@ inline const QString kNameTaken = QStringLiteral("The data brought by you, alrea
 // Box contents by object name; a value starting with "#" clicks the radio button of that name instead.
 using Inputs = QMap<QString, QString>;
 
-class Harness {
+class Harness : public MainWindowHarness {
 public:
-    Harness()
+    Harness() : MainWindowHarness(CatalogFixture::Empty)
     {
-        prog::resetState();
-        catalog = std::make_unique<CatalogFixture>(CatalogFixture::Empty);
-        if (!catalog->isValid()) {
-            failure = catalog->errorString();
+        if (!ok())
             return;
-        }
         db = std::make_unique<CatalogConnection>(catalog->path());
-        data = std::make_unique<TDataMod>();
-        if (!data->connectTo(catalog->path())) {
-            failure = data->lastConnectError();
-            return;
-        }
-        data->setErrorReporter([this](const QString& text) { reported << text; });
-        QObject::connect(data.get(), &TDataMod::statementRun, [this](const QString& text) { statements << text; });
         app::Windows& w = app::windows();
-        w.DataMod = data.get();
-        main = std::make_unique<TfrmMain>(data.get());
-        w.frmMain = main.get();
         message = std::make_unique<TfrmMessageOK>();
         w.frmMessageOK = message.get();
         picker = std::make_unique<TfrmListMat>();
@@ -105,9 +91,6 @@ public:
         w.frmEditImpost = impost.get();
         stvorka = std::make_unique<TfrmEditStvorka>();
         w.frmEditStvorka = stvorka.get();
-        // The main window reads the settings; the tests decide language and units.
-        prog::state().language = 1;
-        prog::state().units = prog::kMillimetres;
         seed({materialRow(kNone, 0, "(none)")});
     }
 
@@ -125,15 +108,9 @@ public:
         usilitel.reset();
         picker.reset();
         message.reset();
-        main.reset();
-        data.reset();
         db.reset();
-        catalog.reset();
         QLocale::setDefault(QLocale::c());
-        prog::resetState();
     }
-
-    bool ok() const { return failure.isEmpty(); }
 
     bool seed(const QStringList& rows)
     {
@@ -193,10 +170,7 @@ public:
         return db->value("select count(*) from MATERIAL where " + where).toInt();
     }
 
-    std::unique_ptr<CatalogFixture> catalog;
     std::unique_ptr<CatalogConnection> db;
-    std::unique_ptr<TDataMod> data;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TfrmMessageOK> message;
     std::unique_ptr<TfrmListMat> picker;
     std::unique_ptr<TfrmEditUsilitel> usilitel;
@@ -208,9 +182,6 @@ public:
     std::unique_ptr<TfrmEditRama> rama;
     std::unique_ptr<TfrmEditImpost> impost;
     std::unique_ptr<TfrmEditStvorka> stvorka;
-    QStringList statements;
-    QStringList reported;
-    QString failure;
 };
 
 // Types into the boxes (replacing their text) and clicks the named radio buttons.

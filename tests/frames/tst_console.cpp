@@ -3,7 +3,7 @@
 // statements each sends and what the catalog then holds, a position whose
 // CONSOLE row is missing, and a tolerance the catalog refuses.
 
-#include "CatalogFixture.h"
+#include "MainWindowHarness.h"
 #include "ModalScript.h"
 
 #include "app/Messages.h"
@@ -29,27 +29,14 @@ class TestConsole : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<CatalogFixture> m_catalog;
-    std::unique_ptr<TDataMod> m_data;
-    std::unique_ptr<TfrmMain> m_main;
-    std::unique_ptr<TfrmListMat> m_picker;
-    std::unique_ptr<TfrmEditDOPUSK> m_editor;
-    std::unique_ptr<TfrmMessageOK> m_message;
-    QStringList m_statements;
+    std::unique_ptr<MainWindowHarness> h;
+    TfrmListMat* m_picker = nullptr;
 
-    TFrameConsole& console() const { return *m_main->FrameConsole1; }
+    TFrameConsole& console() const { return *h->main->FrameConsole1; }
 
-    QList<QVariantList> rows(const QString& statement) const
-    {
-        CatalogConnection reader(m_catalog->path());
-        return reader.rows(statement);
-    }
+    QList<QVariantList> rows(const QString& statement) const { return h->rows(statement); }
 
-    void exec(const QString& statement)
-    {
-        CatalogConnection connection(m_catalog->path());
-        QVERIFY2(connection.exec(statement), qPrintable(connection.errorString()));
-    }
+    void exec(const QString& statement) { QVERIFY2(h->exec(statement), qPrintable(h->failure)); }
 
     // A picker step that chooses the named material.
     static ModalScript::Step choose(const QString& name, bool* newShown = nullptr)
@@ -86,38 +73,16 @@ private slots:
 
     void init()
     {
-        prog::resetState();
-        prog::state().language = 1;
-        prog::state().units = prog::kMillimetres;
-        m_catalog = std::make_unique<CatalogFixture>(CatalogFixture::Demo);
-        QVERIFY2(m_catalog->isValid(), qPrintable(m_catalog->errorString()));
-        m_data = std::make_unique<TDataMod>();
-        QVERIFY2(m_data->connectTo(m_catalog->path()), qPrintable(m_data->lastConnectError()));
-        app::windows().DataMod = m_data.get();
-        m_main = std::make_unique<TfrmMain>(m_data.get());
-        app::windows().frmMain = m_main.get();
-        m_picker = std::make_unique<TfrmListMat>();
-        app::windows().frmListMat = m_picker.get();
-        m_editor = std::make_unique<TfrmEditDOPUSK>();
-        app::windows().frmEditDOPUSK = m_editor.get();
-        m_message = std::make_unique<TfrmMessageOK>();
-        app::windows().frmMessageOK = m_message.get();
-        m_data->setErrorReporter(&app::showMessage);
-        m_statements.clear();
-        connect(m_data.get(), &TDataMod::statementRun, this, [this](const QString& s) { m_statements << s; });
-        m_main->categoryClick(49);
+        h = std::make_unique<MainWindowHarness>(CatalogFixture::Demo);
+        QVERIFY2(h->ok(), qPrintable(h->failure));
+        m_picker = h->addWindow(&app::Windows::frmListMat);
+        h->addWindow(&app::Windows::frmEditDOPUSK);
+        h->addWindow(&app::Windows::frmMessageOK);
+        h->data->setErrorReporter(&app::showMessage);
+        h->main->categoryClick(49);
     }
 
-    void cleanup()
-    {
-        m_main.reset();
-        m_picker.reset();
-        m_editor.reset();
-        m_message.reset();
-        m_data.reset();
-        m_catalog.reset();
-        app::windows() = app::Windows{};
-    }
+    void cleanup() { h.reset(); }
 
     // Double click, button and Enter each reach the same command; the
     // picker lists metre components and the category-0 entries, without "new".
@@ -155,11 +120,11 @@ private slots:
 
         QCOMPARE(script.shown(), QStringList{"frmListMat"});
         QVERIFY(!newShown);
-        QVERIFY(m_picker->FtSpeedButton3->isVisibleTo(m_picker.get()));
+        QVERIFY(m_picker->FtSpeedButton3->isVisibleTo(m_picker));
         QCOMPARE(m_picker->windowTitle(), i18n::term(50) + " " + i18n::term(10));
-        QCOMPARE(m_data->List_Mat->statement(),
+        QCOMPARE(h->data->List_Mat->statement(),
                  "select id_material, name_mat from MATERIAL where id_kategor=7 or id_kategor=0 order by name_mat;");
-        QCOMPARE(m_statements,
+        QCOMPARE(h->statements,
                  QStringList{QStringLiteral("update CONSOLE set  ID_MATERIAL=%1 where ID_CONSOLE=%2").arg(key).arg(position)});
         QCOMPARE(box->text(), name);
         QCOMPARE(rows(QStringLiteral("select id_material from CONSOLE where id_console=%1").arg(position)).value(0).value(0).toInt(),
@@ -169,7 +134,7 @@ private slots:
     void russianHints()
     {
         prog::state().language = 2;
-        m_main->categoryClick(49);
+        h->main->categoryClick(49);
         QCOMPARE(console().ftADAPTER->Hint(), QStringLiteral("Выбрать"));
         QCOMPARE(console().FtSpeedButton2->Hint(), QStringLiteral("Изменить"));
         QCOMPARE(console().Label3->text(), i18n::term(123, 2));
@@ -181,16 +146,16 @@ private slots:
         ModalScript script;
         script.answer(modal::kCancel);
         console().ftADAPTERClick();
-        QVERIFY(m_statements.isEmpty());
+        QVERIFY(h->statements.isEmpty());
         QCOMPARE(console().Edit2->text(), before);
-        QVERIFY(m_picker->FtSpeedButton3->isVisibleTo(m_picker.get()));
+        QVERIFY(m_picker->FtSpeedButton3->isVisibleTo(m_picker));
     }
 
     // A catalog that lost a position's row gets it back with its key.
     void missingRowIsMadeAgain()
     {
         exec("delete from CONSOLE where ID_CONSOLE=2");
-        m_main->categoryClick(49);
+        h->main->categoryClick(49);
         QCOMPARE(console().Edit2->text(), QString());
         QCOMPARE(console().Edit5->text(), "0");
         const QList<QVariantList> metre =
@@ -198,7 +163,7 @@ private slots:
         ModalScript script;
         script.then(choose(metre[0][1].toString()));
         console().ftADAPTERClick();
-        QCOMPARE(m_statements,
+        QCOMPARE(h->statements,
                  QStringList{QStringLiteral("insert into CONSOLE (ID_CONSOLE, ID_MATERIAL, KOLVO, DOPUSK) values (2, %1, 1, 0)")
                                  .arg(metre[0][0].toInt())});
         QCOMPARE(rows("select id_console, id_material from CONSOLE where id_console=2"),
@@ -213,7 +178,7 @@ private slots:
         script.then(typeTolerance("5"));
         console().FtSpeedButton3Click();
         QCOMPARE(prog::state().consolePosition, 3);
-        QCOMPARE(m_statements, QStringList{"update CONSOLE set DOPUSK=5 where ID_CONSOLE=3;"});
+        QCOMPARE(h->statements, QStringList{"update CONSOLE set DOPUSK=5 where ID_CONSOLE=3;"});
         QCOMPARE(console().Edit6->text(), "5");
         QCOMPARE(rows("select dopusk from CONSOLE where id_console=3").value(0).value(0).toInt(), 5);
     }
@@ -222,7 +187,7 @@ private slots:
     void toleranceWithoutMaterial()
     {
         exec("update CONSOLE set ID_MATERIAL=0, DOPUSK=7 where ID_CONSOLE=1");
-        m_main->categoryClick(49);
+        h->main->categoryClick(49);
         QCOMPARE(console().Edit1->text(), QString());
         QCOMPARE(console().Edit4->text(), "7");
         QString shown;
@@ -233,7 +198,7 @@ private slots:
         });
         QTest::mouseDClick(console().Edit4, Qt::LeftButton);
         QCOMPARE(shown, "7");
-        QVERIFY(m_statements.isEmpty());
+        QVERIFY(h->statements.isEmpty());
     }
 
     // The catalog refuses a value beyond a small integer: the runner's message,
@@ -245,7 +210,7 @@ private slots:
         script.then(typeTolerance("99999")).answer(modal::kConfirm);
         console().FtSpeedButton2Click();
         QCOMPARE(script.shown(), (QStringList{"frmEditDOPUSK", "frmMessageOK"}));
-        QCOMPARE(m_statements, QStringList{"update CONSOLE set DOPUSK=99999 where ID_CONSOLE=2;"});
+        QCOMPARE(h->statements, QStringList{"update CONSOLE set DOPUSK=99999 where ID_CONSOLE=2;"});
         QCOMPARE(console().Edit5->text(), stored);
     }
 
@@ -283,9 +248,9 @@ private slots:
         QCOMPARE(saveEnabled, valid);
         if (!valid) {
             QCOMPARE(prompt, i18n::term(49) + " " + i18n::term(97) + ", " + i18n::term(148));
-            QVERIFY(m_statements.isEmpty());
+            QVERIFY(h->statements.isEmpty());
         } else {
-            QCOMPARE(m_statements.size(), 1);
+            QCOMPARE(h->statements.size(), 1);
         }
     }
 

@@ -2,7 +2,7 @@
 // producer pop-up, and producers, fittings and opening ranges made, changed
 // and deleted from the keyboard, with the statements and rows that result.
 
-#include "CatalogFixture.h"
+#include "MainWindowHarness.h"
 #include "CatalogRows.h"
 #include "ModalScript.h"
 
@@ -68,33 +68,15 @@ class TestFittings : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<CatalogFixture> m_catalog;
-    std::unique_ptr<TDataMod> m_data;
-    std::unique_ptr<TfrmMain> m_main;
-    std::vector<std::unique_ptr<QDialog>> m_windows;
-    QStringList m_statements;
-    QStringList m_reported;
+    std::unique_ptr<MainWindowHarness> h;
     TFrameFurnitura* m_frame = nullptr;
 
-    template <typename T>
-    void makeWindow(T* app::Windows::*slot)
-    {
-        auto* window = new T;
-        m_windows.emplace_back(window);
-        app::windows().*slot = window;
-    }
-
-    void exec(const QString& statement)
-    {
-        CatalogConnection connection(m_catalog->path());
-        QVERIFY2(connection.exec(statement), qPrintable(connection.errorString() + "\n" + statement));
-    }
+    void exec(const QString& statement) { QVERIFY2(h->exec(statement), qPrintable(h->failure)); }
 
     QStringList rows(const QString& statement)
     {
-        CatalogConnection connection(m_catalog->path());
         QStringList found;
-        for (const QVariantList& row : connection.rows(statement)) {
+        for (const QVariantList& row : h->rows(statement)) {
             QStringList values;
             for (const QVariant& value : row)
                 values << value.toString().trimmed();
@@ -119,8 +101,8 @@ class TestFittings : public QObject {
 
     void showView()
     {
-        m_main->Furnitura1->trigger();
-        m_statements.clear();
+        h->main->Furnitura1->trigger();
+        h->statements.clear();
     }
 
     // Enabled commands as letters: a add, e edit, d delete; "-" for a disabled one.
@@ -162,37 +144,19 @@ private slots:
 
     void init()
     {
-        prog::resetState();
-        m_catalog = std::make_unique<CatalogFixture>(CatalogFixture::Empty);
-        QVERIFY2(m_catalog->isValid(), qPrintable(m_catalog->errorString()));
-        m_data = std::make_unique<TDataMod>();
-        QVERIFY2(m_data->connectTo(m_catalog->path()), qPrintable(m_data->lastConnectError()));
-        m_data->setErrorReporter([this](const QString& text) { m_reported << text; });
-        connect(m_data.get(), &TDataMod::statementRun, this, [this](const QString& text) { m_statements << text; });
-        app::windows().DataMod = m_data.get();
-        m_main = std::make_unique<TfrmMain>(m_data.get());
-        app::windows().frmMain = m_main.get();
-        prog::state().language = 1;
+        h = std::make_unique<MainWindowHarness>(CatalogFixture::Empty);
+        QVERIFY2(h->ok(), qPrintable(h->failure));
         prog::state().programId = kProg;
-        makeWindow(&app::Windows::frmEditOneGrid);
-        makeWindow(&app::Windows::frmListMat);
-        makeWindow(&app::Windows::frmDiap_Otkr);
-        makeWindow(&app::Windows::frmEditFurnitura);
-        makeWindow(&app::Windows::frmDEL);
-        m_frame = m_main->FrameFurnitura1;
-        m_main->show();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        h->addWindow(&app::Windows::frmEditOneGrid);
+        h->addWindow(&app::Windows::frmListMat);
+        h->addWindow(&app::Windows::frmDiap_Otkr);
+        h->addWindow(&app::Windows::frmEditFurnitura);
+        h->addWindow(&app::Windows::frmDEL);
+        m_frame = h->main->FrameFurnitura1;
+        QVERIFY(h->showMain());
     }
 
-    void cleanup()
-    {
-        m_main.reset();
-        m_windows.clear();
-        m_data.reset();
-        m_catalog.reset();
-        app::windows() = app::Windows{};
-    }
+    void cleanup() { h.reset(); }
 
     // Each toolbar follows its own list; the popup items follow the focused list's toolbar.
     void commandStates_data()
@@ -252,7 +216,7 @@ private slots:
         QVERIFY(m_frame->pnl_Furnit->isVisible());
         QTest::keyClick(m_frame->DBGrid2, Qt::Key_Down);
         QCOMPARE(m_frame->Edit9->text(), QString("Werra"));
-        QCOMPARE(m_data->MaterialFurnitura->recordCount(), 0);
+        QCOMPARE(h->data->MaterialFurnitura->recordCount(), 0);
         QTest::keyClick(m_frame->DBGrid2, Qt::Key_Escape);
         QVERIFY(!m_frame->pnl_Furnit->isVisible());
         QCOMPARE(QApplication::focusWidget(), m_frame->DBGrid1);
@@ -264,7 +228,7 @@ private slots:
         QTest::keyClick(m_frame->DBGrid2, Qt::Key_Return);
         QVERIFY(!m_frame->pnl_Furnit->isVisible());
         QCOMPARE(prog::state().currentProducer, kProducer);
-        QCOMPARE(m_data->MaterialFurnitura->recordCount(), 1);
+        QCOMPARE(h->data->MaterialFurnitura->recordCount(), 1);
 
         m_frame->FtSpeedButton1Click();
         focus(m_frame->DBGrid3);
@@ -282,7 +246,7 @@ private slots:
         m_frame->FtSpeedButton1Click();
         script.then(typeAndEnter({{"eNAME", "Vento"}}));
         QTest::keyClick(m_frame->DBGrid2, Qt::Key_Insert);
-        QCOMPARE(m_statements, QStringList{"insert into PROIZVODIT_OTKR values (0,'Vento','" + kProg + "');"});
+        QCOMPARE(h->statements, QStringList{"insert into PROIZVODIT_OTKR values (0,'Vento','" + kProg + "');"});
         const QStringList producers = rows("select ID_PROIZVODIT_OTKR, NAME from PROIZVODIT_OTKR");
         QCOMPARE(producers.size(), 1);
         const QString producer = producers[0].section('|', 0, 0);
@@ -290,7 +254,7 @@ private slots:
         QTest::keyClick(m_frame->DBGrid2, Qt::Key_Return);
 
         // A fitting with its screw (picked with F2), under that producer.
-        m_statements.clear();
+        h->statements.clear();
         script.then([](QDialog& window) {
             auto* name = window.findChild<QLineEdit*>("eNAME");
             QTest::keyClicks(name, "Vento DK");
@@ -308,18 +272,18 @@ private slots:
         focus(m_frame->DBGrid1);
         QTest::keyClick(m_frame->DBGrid1, Qt::Key_Insert);
         QVERIFY(script.finished());
-        QCOMPARE(m_statements, QStringList{"insert into MATERIAL values (0,13," + producer
+        QCOMPARE(h->statements, QStringList{"insert into MATERIAL values (0,13," + producer
                                            + ",0,0,0,900,0,0,0,'Vento DK',0,0,0,12,0,0,0,0,0,10.5,14,1,'" + kProg + "',7);"});
         const QStringList fittings = rows("select ID_MATERIAL, ID_PROIZVODIT_OTKR, ID_SHURUP, KOL_SHR_PM from MATERIAL where ID_KATEGOR=13");
         QCOMPARE(fittings.size(), 1);
         const QString fitting = fittings[0].section('|', 0, 0);
         QCOMPARE(fittings[0], fitting + "|" + producer + "|900|12");
-        QCOMPARE(m_data->MaterialFurnitura->fieldText("NAME_MAT").trimmed(), QString("Vento DK"));
+        QCOMPARE(h->data->MaterialFurnitura->fieldText("NAME_MAT").trimmed(), QString("Vento DK"));
 
         // Two ranges: a turn and a tilt-and-turn, attached to the fitting.
         focus(m_frame->DBGrid3);
         for (const char* kind : {"turn", "tilt-turn"}) {
-            m_statements.clear();
+            h->statements.clear();
             const bool tilt = QByteArray(kind) == "tilt-turn";
             script.then([tilt](QDialog& window) {
                 auto& editor = static_cast<TfrmDiap_Otkr&>(window);
@@ -332,25 +296,25 @@ private slots:
                 return editor.result();
             });
             QTest::keyClick(m_frame->DBGrid3, Qt::Key_Insert);
-            QCOMPARE(m_statements, QStringList{QString("insert into DIAPAZON_OTKR values (0,%1,%2,%2,%2,%2,%3,1,'%4');")
+            QCOMPARE(h->statements, QStringList{QString("insert into DIAPAZON_OTKR values (0,%1,%2,%2,%2,%2,%3,1,'%4');")
                                                    .arg(fitting, tilt ? "1000" : "500", tilt ? "4" : "1", kProg)});
         }
         QCOMPARE(rows("select ID_MATERIAL, VISOTA_OT, TIP_OTKR from DIAPAZON_OTKR order by VISOTA_OT"),
                  (QStringList{fitting + "|500|1", fitting + "|1000|4"}));
-        QCOMPARE(m_data->Diap_otkriv->recordCount(), 2);
-        QCOMPARE(m_data->Diap_otkriv->fieldInteger("VISOTA_OT"), 1000); // on the range just added
+        QCOMPARE(h->data->Diap_otkriv->recordCount(), 2);
+        QCOMPARE(h->data->Diap_otkriv->fieldInteger("VISOTA_OT"), 1000); // on the range just added
 
         // Change the fitting: it stays under its producer and the list stays on it.
-        m_statements.clear();
+        h->statements.clear();
         focus(m_frame->DBGrid1);
         script.then(typeAndEnter({{"eKOLVOSHUR", "16"}, {"eSEBEST", "10.5"}, {"eSTOIM", "14"}, {"eID_SOVMEST", "7"}}));
         QTest::keyClick(m_frame->DBGrid1, Qt::Key_F2);
-        QCOMPARE(m_statements, QStringList{"update MATERIAL set NAME_MAT ='Vento DK',ID_SHURUP=900,KOL_SHR_PM=16,SEBEST=10.5,"
+        QCOMPARE(h->statements, QStringList{"update MATERIAL set NAME_MAT ='Vento DK',ID_SHURUP=900,KOL_SHR_PM=16,SEBEST=10.5,"
                                            "STOIM=14,TYPE_VALUTA=1,ID_PROG='" + kProg + "',ID_SOVMEST=7  where ID_MATERIAL=" + fitting + ";"});
         QCOMPARE(rows("select ID_PROIZVODIT_OTKR, KOL_SHR_PM from MATERIAL where ID_MATERIAL=" + fitting),
                  QStringList{producer + "|16"});
-        QCOMPARE(m_data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), fitting.toInt());
-        QCOMPARE(m_data->Diap_otkriv->recordCount(), 2);
+        QCOMPARE(h->data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), fitting.toInt());
+        QCOMPARE(h->data->Diap_otkriv->recordCount(), 2);
     }
 
     // F5 reloads the three lists and keeps producer, fitting and range; rows others made appear.
@@ -359,15 +323,15 @@ private slots:
         seed(3);
         exec("insert into PROIZVODIT_OTKR values (8, 'Aaron', 'x');");
         showView();
-        QVERIFY(m_data->Proiz_Otkr->locate("ID_PROIZVODIT_OTKR", kProducer));
-        QVERIFY(m_data->Diap_otkriv->locate("ID_DIAPAZON_OTKR", 72));
+        QVERIFY(h->data->Proiz_Otkr->locate("ID_PROIZVODIT_OTKR", kProducer));
+        QVERIFY(h->data->Diap_otkriv->locate("ID_DIAPAZON_OTKR", 72));
         focus(m_frame->DBGrid3);
         exec("insert into DIAPAZON_OTKR values (73, 501, 100, 200, 300, 600, 2, 1, 'x');");
         QTest::keyClick(m_frame->DBGrid3, Qt::Key_F5);
-        QCOMPARE(m_data->Proiz_Otkr->fieldInteger("ID_PROIZVODIT_OTKR"), kProducer);
-        QCOMPARE(m_data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), kFitting);
-        QCOMPARE(m_data->Diap_otkriv->recordCount(), 3);
-        QCOMPARE(m_data->Diap_otkriv->fieldInteger("ID_DIAPAZON_OTKR"), 72);
+        QCOMPARE(h->data->Proiz_Otkr->fieldInteger("ID_PROIZVODIT_OTKR"), kProducer);
+        QCOMPARE(h->data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), kFitting);
+        QCOMPARE(h->data->Diap_otkriv->recordCount(), 3);
+        QCOMPARE(h->data->Diap_otkriv->fieldInteger("ID_DIAPAZON_OTKR"), 72);
         QCOMPARE(m_frame->Edit9->text(), QString("Vento"));
     }
 
@@ -378,16 +342,16 @@ private slots:
         seed(3);
         exec("insert into PROIZVODIT_OTKR values (8, 'Aaron', 'x');");
         showView();
-        QVERIFY(m_data->Proiz_Otkr->locate("ID_PROIZVODIT_OTKR", kProducer));
-        QVERIFY(m_data->Diap_otkriv->locate("ID_DIAPAZON_OTKR", 72));
+        QVERIFY(h->data->Proiz_Otkr->locate("ID_PROIZVODIT_OTKR", kProducer));
+        QVERIFY(h->data->Diap_otkriv->locate("ID_DIAPAZON_OTKR", 72));
         ModalScript script;
         focus(m_frame->DBGrid3);
         script.then(pressEnter());
         QTest::keyClick(m_frame->DBGrid3, Qt::Key_Delete);
         QCOMPARE(rows("select ID_DIAPAZON_OTKR from DIAPAZON_OTKR"), QStringList{"71"});
-        QCOMPARE(m_data->Proiz_Otkr->fieldInteger("ID_PROIZVODIT_OTKR"), kProducer);
-        QCOMPARE(m_data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), kFitting);
-        QCOMPARE(m_data->Diap_otkriv->recordCount(), 1);
+        QCOMPARE(h->data->Proiz_Otkr->fieldInteger("ID_PROIZVODIT_OTKR"), kProducer);
+        QCOMPARE(h->data->MaterialFurnitura->fieldInteger("ID_MATERIAL"), kFitting);
+        QCOMPARE(h->data->Diap_otkriv->recordCount(), 1);
 
         m_frame->FtSpeedButton1Click();
         script.then(pressEnter());
@@ -421,9 +385,9 @@ private slots:
             QCOMPARE(m_frame->FtSpeedButton3->toolTip(), i18n::term(26));
             QCOMPARE(m_frame->EDIT_PR_F->toolTip(), i18n::term(26));
             QCOMPARE(m_frame->MenuItem3->text(), i18n::term(27));
-            QCOMPARE(m_data->Diap_otkriv->displayLabel("VISOTA_DO"), i18n::term(92) + " " + i18n::term(95));
-            QCOMPARE(m_data->Diap_otkriv->displayLabel("name_diap_tip"), i18n::term(91));
-            QCOMPARE(m_data->Diap_otkriv->displayText(0, m_data->Diap_otkriv->fieldIndex("name_diap_tip")),
+            QCOMPARE(h->data->Diap_otkriv->displayLabel("VISOTA_DO"), i18n::term(92) + " " + i18n::term(95));
+            QCOMPARE(h->data->Diap_otkriv->displayLabel("name_diap_tip"), i18n::term(91));
+            QCOMPARE(h->data->Diap_otkriv->displayText(0, h->data->Diap_otkriv->fieldIndex("name_diap_tip")),
                      i18n::term(80));
         }
     }

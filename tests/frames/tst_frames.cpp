@@ -4,7 +4,7 @@
 // items, the shared simple-category frame), refresh, the profile pictures and
 // the grid itself.
 
-#include "CatalogFixture.h"
+#include "MainWindowHarness.h"
 #include "ModalScript.h"
 
 #include "app/ProgramState.h"
@@ -58,22 +58,10 @@ class TestFrames : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<CatalogFixture> m_catalog;
-    std::unique_ptr<TDataMod> m_data;
-    std::unique_ptr<TfrmMain> m_main;
-    std::vector<std::unique_ptr<QDialog>> m_windows;
+    std::unique_ptr<MainWindowHarness> h;
 
-    template <typename T>
-    T* makeWindow(T* app::Windows::*slot)
-    {
-        auto* window = new T;
-        m_windows.emplace_back(window);
-        app::windows().*slot = window;
-        return window;
-    }
-
-    ListFrame* frame(const QString& name) const { return m_main->findChild<ListFrame*>(name); }
-    ListFrame* front() const { return qobject_cast<ListFrame*>(m_main->pnlFrame->currentWidget()); }
+    ListFrame* frame(const QString& name) const { return h->main->findChild<ListFrame*>(name); }
+    ListFrame* front() const { return qobject_cast<ListFrame*>(h->main->pnlFrame->currentWidget()); }
 
     // A step that records what it saw and answers.
     static ModalScript::Step record(Seen& seen, int answer)
@@ -84,11 +72,7 @@ class TestFrames : public QObject {
         };
     }
 
-    void exec(const QString& statement)
-    {
-        CatalogConnection connection(m_catalog->path());
-        QVERIFY2(connection.exec(statement), qPrintable(connection.errorString()));
-    }
+    void exec(const QString& statement) { QVERIFY2(h->exec(statement), qPrintable(h->failure)); }
 
 private slots:
     void initTestCase()
@@ -100,41 +84,25 @@ private slots:
 
     void init()
     {
-        prog::resetState();
-        prog::state().language = 1;
-        m_catalog = std::make_unique<CatalogFixture>(CatalogFixture::Demo);
-        QVERIFY2(m_catalog->isValid(), qPrintable(m_catalog->errorString()));
-        m_data = std::make_unique<TDataMod>();
-        QVERIFY2(m_data->connectTo(m_catalog->path()), qPrintable(m_data->lastConnectError()));
-        app::windows().DataMod = m_data.get();
-        m_main = std::make_unique<TfrmMain>(m_data.get());
-        app::windows().frmMain = m_main.get();
-        makeWindow(&app::Windows::frmEditRama);
-        makeWindow(&app::Windows::frmEditImpost);
-        makeWindow(&app::Windows::frmEditStvorka);
-        makeWindow(&app::Windows::frmEditUsilitel);
-        makeWindow(&app::Windows::frmEditOneGrid);
-        makeWindow(&app::Windows::frmEditPRZAP);
-        makeWindow(&app::Windows::frmEditPLZAP);
-        makeWindow(&app::Windows::frmEditOtliv);
-        makeWindow(&app::Windows::frmEditZATRATI);
-        makeWindow(&app::Windows::frmEditZamok);
-        makeWindow(&app::Windows::frmEditSetka);
-        makeWindow(&app::Windows::frmEditPorog);
-        makeWindow(&app::Windows::frmDEL);
-        m_main->show();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        h = std::make_unique<MainWindowHarness>(CatalogFixture::Demo);
+        QVERIFY2(h->ok(), qPrintable(h->failure));
+        h->addWindow(&app::Windows::frmEditRama);
+        h->addWindow(&app::Windows::frmEditImpost);
+        h->addWindow(&app::Windows::frmEditStvorka);
+        h->addWindow(&app::Windows::frmEditUsilitel);
+        h->addWindow(&app::Windows::frmEditOneGrid);
+        h->addWindow(&app::Windows::frmEditPRZAP);
+        h->addWindow(&app::Windows::frmEditPLZAP);
+        h->addWindow(&app::Windows::frmEditOtliv);
+        h->addWindow(&app::Windows::frmEditZATRATI);
+        h->addWindow(&app::Windows::frmEditZamok);
+        h->addWindow(&app::Windows::frmEditSetka);
+        h->addWindow(&app::Windows::frmEditPorog);
+        h->addWindow(&app::Windows::frmDEL);
+        QVERIFY(h->showMain());
     }
 
-    void cleanup()
-    {
-        m_main.reset();
-        m_windows.clear();
-        m_data.reset();
-        m_catalog.reset();
-        app::windows() = app::Windows{};
-    }
+    void cleanup() { h.reset(); }
 
     void commandStates_data()
     {
@@ -149,7 +117,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(bool, rows);
-        m_main->categoryClick(code);
+        h->main->categoryClick(code);
         ListFrame* shown = front();
         QCOMPARE(shown->list()->recordCount() > 0, rows);
         QVERIFY(shown->ADD->isEnabled());
@@ -160,7 +128,7 @@ private slots:
 
         // The rule follows the list it is given: a closed list has no row.
         shown->ADD->setEnabled(false);
-        m_main->OnEnterDBGrid(shown->ADD, shown->EDIT, shown->DEL, m_data->MaterialSetka, shown->MenuItem1,
+        h->main->OnEnterDBGrid(shown->ADD, shown->EDIT, shown->DEL, h->data->MaterialSetka, shown->MenuItem1,
                               shown->MenuItem2, shown->MenuItem3);
         QVERIFY(shown->ADD->isEnabled());
         QVERIFY(!shown->EDIT->isEnabled());
@@ -170,7 +138,7 @@ private slots:
     // Insert, F2, Enter and Delete on an empty list: only Insert opens a window.
     void disabledCommandsDoNothing()
     {
-        m_main->categoryClick(20);
+        h->main->categoryClick(20);
         ListFrame* shown = front();
         ModalScript script;
         Seen seen;
@@ -214,7 +182,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, editor);
-        m_main->categoryClick(code);
+        h->main->categoryClick(code);
         ListFrame* shown = front();
         Seen added, edited, entered, doubleClicked;
         ModalScript script;
@@ -254,7 +222,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, answer);
-        m_main->categoryClick(code);
+        h->main->categoryClick(code);
         ListFrame* shown = front();
         DataSet* list = shown->list();
         QVERIFY(list->recordCount() >= 2);
@@ -277,7 +245,7 @@ private slots:
     {
         exec(QStringLiteral("delete from MATERIAL where id_kategor=28 and id_material <> "
                             "(select min(id_material) from MATERIAL where id_kategor=28)"));
-        m_main->categoryClick(65);
+        h->main->categoryClick(65);
         ListFrame* shown = front();
         QCOMPARE(shown->list()->recordCount(), 1);
         QVERIFY(shown->DEL->isEnabled());
@@ -297,7 +265,7 @@ private slots:
 
     void glassFillActsOnlyOnItsOwnCode()
     {
-        m_main->categoryClick(18);
+        h->main->categoryClick(18);
         ListFrame* shown = front();
         ModalScript script;
         prog::state().currentCode = 38;
@@ -327,7 +295,7 @@ private slots:
         QFETCH(QString, mode);
         if (empty)
             exec(QStringLiteral("delete from MATERIAL where id_kategor=28"));
-        m_main->categoryClick(65);
+        h->main->categoryClick(65);
         ListFrame* shown = front();
         Seen seen;
         ModalScript script;
@@ -355,7 +323,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, afterEnter);
-        m_main->categoryClick(code);
+        h->main->categoryClick(code);
         ListFrame* shown = front();
         prog::state().currentCode = 999;
         shown->DBGrid1->clearFocus();
@@ -365,14 +333,14 @@ private slots:
 
     void refreshShowsTheCategoryAgain()
     {
-        m_main->categoryClick(7);
+        h->main->categoryClick(7);
         ListFrame* shown = front();
         const int before = shown->list()->recordCount();
         exec(QStringLiteral("insert into MATERIAL (ID_MATERIAL, ID_KATEGOR, NAME_MAT) values (0, 7, 'Aaa new profile tape')"));
-        m_main->Label1->setText(QString());
+        h->main->Label1->setText(QString());
         QTest::keyClick(shown->DBGrid1, Qt::Key_F5);
         QCOMPARE(shown->list()->recordCount(), before + 1);
-        QCOMPARE(m_main->Label1->text(), "  " + i18n::term(10) + "  ");
+        QCOMPARE(h->main->Label1->text(), "  " + i18n::term(10) + "  ");
         QCOMPARE(prog::state().currentCode, 7);
         QCOMPARE(QApplication::focusWidget(), shown->DBGrid1);
         // Refresh is no item of the popup; only its shortcut reaches it.
@@ -382,9 +350,9 @@ private slots:
 
     void popupMenuNames()
     {
-        QCOMPARE(m_main->FrameOtliv1->popupMenu->objectName(), QStringLiteral("PopupMenuEditOneGR"));
-        QCOMPARE(m_main->FrameZATRATI1->popupMenu->objectName(), QStringLiteral("PopupMenuEditRowTYPE"));
-        QCOMPARE(m_main->FrameRama1->MenuItem2->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(h->main->FrameOtliv1->popupMenu->objectName(), QStringLiteral("PopupMenuEditOneGR"));
+        QCOMPARE(h->main->FrameZATRATI1->popupMenu->objectName(), QStringLiteral("PopupMenuEditRowTYPE"));
+        QCOMPARE(h->main->FrameRama1->MenuItem2->shortcut(), QKeySequence(Qt::Key_F2));
     }
 
     void pictureStaysCentred_data()
@@ -399,8 +367,8 @@ private slots:
     {
         QFETCH(int, width);
         for (int code : {1, 3}) {
-            m_main->categoryClick(code);
-            m_main->resize(width, 600);
+            h->main->categoryClick(code);
+            h->main->resize(width, 600);
             QCoreApplication::processEvents();
             QWidget* band = front()->findChild<QWidget*>(QStringLiteral("Panel2"));
             auto* picture = band->findChild<ProfilePicture*>();
@@ -447,7 +415,7 @@ private slots:
     // The grid and its data set keep one current row, whichever side moves it.
     void gridFollowsTheCursor()
     {
-        m_main->categoryClick(10);
+        h->main->categoryClick(10);
         ListFrame* shown = front();
         DataGrid* grid = shown->DBGrid1;
         DataSet* list = shown->list();
@@ -474,7 +442,7 @@ private slots:
     {
         QFETCH(int, language);
         prog::state().language = quint8(language);
-        m_main->categoryClick(20);
+        h->main->categoryClick(20);
         DataGrid* grid = front()->DBGrid1;
         QCOMPARE(grid->model()->rowCount(), 0);
         // The text is painted: the top of an empty grid is not blank.

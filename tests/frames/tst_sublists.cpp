@@ -6,7 +6,7 @@
 // locale, a statement the database refuses, "new" in the window, refresh of a
 // sub-list and the mesh view's scrolling lists.
 
-#include "CatalogFixture.h"
+#include "MainWindowHarness.h"
 #include "ModalScript.h"
 
 #include "app/ProgramState.h"
@@ -64,41 +64,17 @@ class TestSubLists : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<CatalogFixture> m_catalog;
-    std::unique_ptr<TDataMod> m_data;
-    std::unique_ptr<TfrmMain> m_main;
-    std::vector<std::unique_ptr<QDialog>> m_windows;
-    QStringList m_statements;
-    QStringList m_reported;
+    std::unique_ptr<MainWindowHarness> h;
 
-    template <typename T>
-    T* makeWindow(T* app::Windows::*slot)
-    {
-        auto* window = new T;
-        m_windows.emplace_back(window);
-        app::windows().*slot = window;
-        return window;
-    }
+    SubListFrame* front() const { return qobject_cast<SubListFrame*>(h->main->pnlFrame->currentWidget()); }
 
-    SubListFrame* front() const { return qobject_cast<SubListFrame*>(m_main->pnlFrame->currentWidget()); }
-
-    void exec(const QString& statement)
-    {
-        CatalogConnection connection(m_catalog->path());
-        QVERIFY2(connection.exec(statement), qPrintable(connection.errorString()));
-    }
-
-    QList<QVariantList> rows(const QString& statement)
-    {
-        CatalogConnection connection(m_catalog->path());
-        return connection.rows(statement);
-    }
+    void exec(const QString& statement) { QVERIFY2(h->exec(statement), qPrintable(h->failure)); }
 
     // DOP_MAT rows of a material as "attached|quantity", in key order.
     QStringList attachments(qint64 material)
     {
         QStringList found;
-        for (const QVariantList& row : rows("select ID_MAT_DOPOL, KOLVO from DOP_MAT where ID_MATERIAL="
+        for (const QVariantList& row : h->rows("select ID_MAT_DOPOL, KOLVO from DOP_MAT where ID_MATERIAL="
                                             + QString::number(material) + " order by ID_DOP_MAT"))
             found << row[0].toString() + "|" + QString::number(row[1].toDouble());
         return found;
@@ -145,40 +121,22 @@ private slots:
 
     void init()
     {
-        prog::resetState();
-        prog::state().language = 1;
-        m_catalog = std::make_unique<CatalogFixture>(CatalogFixture::Demo);
-        QVERIFY2(m_catalog->isValid(), qPrintable(m_catalog->errorString()));
-        m_data = std::make_unique<TDataMod>();
-        QVERIFY2(m_data->connectTo(m_catalog->path()), qPrintable(m_data->lastConnectError()));
-        m_statements.clear();
-        m_reported.clear();
-        m_data->setErrorReporter([this](const QString& text) { m_reported << text; });
-        connect(m_data.get(), &TDataMod::statementRun, this, [this](const QString& text) { m_statements << text; });
-        app::windows().DataMod = m_data.get();
-        m_main = std::make_unique<TfrmMain>(m_data.get());
-        app::windows().frmMain = m_main.get();
-        prog::state().units = prog::kMillimetres;
-        makeWindow(&app::Windows::frmEditImpost);
-        makeWindow(&app::Windows::frmEditOneGrid);
-        makeWindow(&app::Windows::frmEditZamok);
-        makeWindow(&app::Windows::frmEditSetka);
-        makeWindow(&app::Windows::frmEditPorog);
-        makeWindow(&app::Windows::frmDopMat);
-        makeWindow(&app::Windows::frmDEL);
-        m_main->resize(900, 700);
-        m_main->show();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        h = std::make_unique<MainWindowHarness>(CatalogFixture::Demo);
+        QVERIFY2(h->ok(), qPrintable(h->failure));
+        h->addWindow(&app::Windows::frmEditImpost);
+        h->addWindow(&app::Windows::frmEditOneGrid);
+        h->addWindow(&app::Windows::frmEditZamok);
+        h->addWindow(&app::Windows::frmEditSetka);
+        h->addWindow(&app::Windows::frmEditPorog);
+        h->addWindow(&app::Windows::frmDopMat);
+        h->addWindow(&app::Windows::frmDEL);
+        h->main->resize(900, 700);
+        QVERIFY(h->showMain());
     }
 
     void cleanup()
     {
-        m_main.reset();
-        m_windows.clear();
-        m_data.reset();
-        m_catalog.reset();
-        app::windows() = app::Windows{};
+        h.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -217,7 +175,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, title);
 
-        m_main->categoryClick(category);
+        h->main->categoryClick(category);
         SubListFrame* frame = front();
         QVERIFY(frame);
         QCOMPARE(frame->group()->title(), i18n::term(64) + " " + i18n::term(captionTerm));
@@ -225,7 +183,7 @@ private slots:
         QVERIFY(subGrid);
         DataSet* main = frame->list();
         const qint64 material = main->fieldInteger("ID_MATERIAL");
-        const QVariant attached = m_data->singleValue("select min(ID_MATERIAL) from MATERIAL where ID_KATEGOR=" + QString::number(kind));
+        const QVariant attached = h->data->singleValue("select min(ID_MATERIAL) from MATERIAL where ID_KATEGOR=" + QString::number(kind));
         exec("delete from DOP_MAT where ID_MATERIAL=" + QString::number(material));
         exec("insert into DOP_MAT values (0," + QString::number(material) + "," + attached.toString() + ",1,'" + kProg + "')");
         main->reopen();
@@ -263,7 +221,7 @@ private slots:
         QCOMPARE(edited.quantity, QStringLiteral("1"));
         QCOMPARE(main->fieldInteger("ID_MATERIAL"), material);
         QCOMPARE(prog::state().currentCode, code);
-        QVERIFY(m_statements.isEmpty());
+        QVERIFY(h->statements.isEmpty());
 
         // Empty sub-list: only add; a double click adds.
         exec("delete from DOP_MAT where ID_MATERIAL=" + QString::number(material));
@@ -283,7 +241,7 @@ private slots:
 
         // No material at all: nothing.
         exec("delete from MATERIAL where ID_KATEGOR=" + QString::number(category));
-        m_main->categoryClick(category);
+        h->main->categoryClick(category);
         focus(subGrid);
         QCOMPARE(prog::state().currentCode, code);
         QCOMPARE(states(frame), QList<bool>(6, false));
@@ -304,7 +262,7 @@ private slots:
     void attachChangeRemove()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_main->categoryClick(2);
+        h->main->categoryClick(2);
         SubListFrame* frame = front();
         DataSet* main = frame->list();
         main->setCurrentRow(1);
@@ -325,7 +283,7 @@ private slots:
         QTest::keyClick(screws, Qt::Key_Insert);
         QVERIFY(script.finished());
         QCOMPARE(attach.quantity, QString()); // the box starts empty
-        QCOMPARE(m_statements, QStringList{"insert into DOP_MAT values(0," + QString::number(mullion) + ",151,1.5,'" + kProg + "');"});
+        QCOMPARE(h->statements, QStringList{"insert into DOP_MAT values(0," + QString::number(mullion) + ",151,1.5,'" + kProg + "');"});
         QCOMPARE(attachments(mullion), before + QStringList{"151|1.5"});
         // The main list stays on the mullion; the new row is the current one.
         QCOMPARE(main->fieldInteger("ID_MATERIAL"), mullion);
@@ -343,7 +301,7 @@ private slots:
         QTest::keyClick(screws, Qt::Key_F2);
         QCOMPARE(change.search, QStringLiteral("Screw 3.9x19"));
         QCOMPARE(change.quantity, QStringLiteral("1,5"));
-        QCOMPARE(m_statements.last(), "update DOP_MAT set ID_MAT_DOPOL=151,KOLVO=2.25 where ID_DOP_MAT=" + QString::number(key) + ";");
+        QCOMPARE(h->statements.last(), "update DOP_MAT set ID_MAT_DOPOL=151,KOLVO=2.25 where ID_DOP_MAT=" + QString::number(key) + ";");
         QCOMPARE(attachments(mullion), before + QStringList{"151|2.25"});
         QCOMPARE(list->fieldInteger("ID_DOP_MAT"), key);
 
@@ -356,7 +314,7 @@ private slots:
         QCOMPARE(attachments(mullion), before);
         QCOMPARE(main->fieldInteger("ID_MATERIAL"), mullion);
         QCOMPARE(prog::state().currentCode, 26);
-        QVERIFY2(m_reported.isEmpty(), qPrintable(m_reported.join('\n')));
+        QVERIFY2(h->reported.isEmpty(), qPrintable(h->reported.join('\n')));
     }
 
     void quantity_data()
@@ -409,7 +367,7 @@ private slots:
         const QStringList expected = written.isEmpty()
             ? QStringList{}
             : QStringList{"insert into DOP_MAT values(0,232,151," + written + ",'" + kProg + "');"};
-        QCOMPARE(m_statements, expected);
+        QCOMPARE(h->statements, expected);
     }
 
     // A quantity the database refuses: the window comes back as typed, the
@@ -417,7 +375,7 @@ private slots:
     void refusedStatementKeepsTyping()
     {
         exec("alter table DOP_MAT add constraint CK_TEST_KOLVO check (KOLVO < 100)");
-        m_main->categoryClick(12);
+        h->main->categoryClick(12);
         SubListFrame* frame = front();
         const qint64 lock = frame->list()->fieldInteger("ID_MATERIAL");
         const QStringList before = attachments(lock);
@@ -435,10 +393,10 @@ private slots:
         }));
         frame->ADDClick();
         QVERIFY(script.finished());
-        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(h->reported.size(), 1);
         QCOMPARE(again.search, QStringLiteral("screw 4"));
         QCOMPARE(again.quantity, QStringLiteral("150"));
-        QCOMPARE(m_statements.size(), 2);
+        QCOMPARE(h->statements.size(), 2);
         QCOMPARE(attachments(lock), before + QStringList{"152|15"});
     }
 
@@ -447,7 +405,7 @@ private slots:
     void changeKeepsTheStoredQuantity()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_main->categoryClick(15);
+        h->main->categoryClick(15);
         SubListFrame* frame = front();
         QVERIFY(frame->list()->locate("ID_MATERIAL", 131));
         auto* metre = frame->findChild<DataGrid*>("DBGrid25");
@@ -459,7 +417,7 @@ private slots:
         frame->subListDblClick(1);
         QCOMPARE(seen.search, QStringLiteral("Mesh frame profile"));
         QCOMPARE(seen.quantity, QStringLiteral("1,1"));
-        QCOMPARE(m_statements, QStringList{"update DOP_MAT set ID_MAT_DOPOL=45,KOLVO=1.1 where ID_DOP_MAT=" + QString::number(key) + ";"});
+        QCOMPARE(h->statements, QStringList{"update DOP_MAT set ID_MAT_DOPOL=45,KOLVO=1.1 where ID_DOP_MAT=" + QString::number(key) + ";"});
         QVERIFY(attachments(131).contains("45|1.1"));
     }
 
@@ -468,8 +426,8 @@ private slots:
     // until the user saves again on purpose.
     void changeMadeMeanwhileIsNotOverwritten()
     {
-        makeWindow(&app::Windows::frmMessageOK);
-        m_main->categoryClick(15);
+        h->addWindow(&app::Windows::frmMessageOK);
+        h->main->categoryClick(15);
         SubListFrame* frame = front();
         QVERIFY(frame->list()->locate("ID_MATERIAL", 131));
         auto* metre = frame->findChild<DataGrid*>("DBGrid25");
@@ -494,14 +452,14 @@ private slots:
         QCOMPARE(again.quantity, QStringLiteral("2.5"));
         QVERIFY2(told.startsWith(i18n::term(328)), qPrintable(told));
         QVERIFY(attachments(131).contains("45|7"));
-        QVERIFY(m_reported.isEmpty());
+        QVERIFY(h->reported.isEmpty());
     }
 
     // "New" opens the kind's editor over the kind's category, then puts the
     // editor mode and the current code back and lists what was made.
     void newOpensTheKindsEditor()
     {
-        m_main->categoryClick(15);
+        h->main->categoryClick(15);
         SubListFrame* frame = front();
         focus(frame->findChild<DataGrid*>("DBGrid41"));
         QString editor, mode;
@@ -514,7 +472,7 @@ private slots:
             QTest::mouseClick(w.FtSpeedButton3, Qt::LeftButton);
             code = prog::state().currentCode;
             mode = prog::state().editorMode;
-            listed = m_data->Dop_Mat->recordCount();
+            listed = h->data->Dop_Mat->recordCount();
             w.reject();
         }));
         script.then([&](QDialog& w) {
@@ -526,7 +484,7 @@ private slots:
             emit w.findChild<TFtSpeedButton*>("ftSave")->clicked();
             return w.result();
         });
-        const int before = m_data->singleValue("select count(*) from MATERIAL where ID_KATEGOR=14").toInt();
+        const int before = h->data->singleValue("select count(*) from MATERIAL where ID_KATEGOR=14").toInt();
         QTest::keyClick(frame->findChild<DataGrid*>("DBGrid41"), Qt::Key_Insert);
         QVERIFY(script.finished());
         QCOMPARE(editor, QStringLiteral("frmEditOneGrid"));
@@ -554,7 +512,7 @@ private slots:
         QFETCH(int, category);
         QFETCH(QString, grid);
         QFETCH(int, kind);
-        m_main->categoryClick(category);
+        h->main->categoryClick(category);
         SubListFrame* frame = front();
         auto* subGrid = frame->findChild<DataGrid*>(grid);
         focus(subGrid);
@@ -573,11 +531,11 @@ private slots:
     // the main list keeps most of the window.
     void captionsFitInEveryLanguage()
     {
-        m_main->resize(980, 480);
+        h->main->resize(980, 480);
         for (int language : {1, 2, 3, 4, 5, 7, 8, 10, 11}) {
             i18n::languageSwitch().switchTo(language);
             for (int category : {11, 12, 15, 22}) {
-                m_main->categoryClick(category);
+                h->main->categoryClick(category);
                 auto* frame = qobject_cast<SubListFrame*>(front());
                 QVERIFY(frame);
                 QCoreApplication::processEvents();
@@ -596,13 +554,13 @@ private slots:
     // The mesh view's six lists share a tall area and scroll in a low one.
     void meshListsScrollWhenLow()
     {
-        m_main->categoryClick(15);
+        h->main->categoryClick(15);
         auto* frame = qobject_cast<TFrameSetka*>(front());
         QVERIFY(frame);
-        m_main->resize(900, 480);
+        h->main->resize(900, 480);
         QTRY_COMPARE(frame->DBGrid41->height(), TFrameSetka::kScrolledHeight);
         QTRY_VERIFY(frame->ScrollBox1->verticalScrollBar()->maximum() > 0);
-        m_main->resize(900, 1100);
+        h->main->resize(900, 1100);
         QTRY_VERIFY(frame->DBGrid26->height() > TFrameSetka::kScrolledHeight);
         QCOMPARE(frame->DBGrid41->height(), frame->DBGrid26->height());
         QTRY_COMPARE(frame->ScrollBox1->verticalScrollBar()->maximum(), 0);
