@@ -396,8 +396,8 @@ private slots:
         QVERIFY(m_dataMod->nameMayBeUsed("MATERIAL", "ID_MATERIAL", "NAME_MAT", name, key));
 
         // A change travels inside a block that counts the rows it changed: what looks like
-        // the block's own words inside a text stays text.
-        const QString renamed = "Seal 'A'; ROWS_CHANGED = 0; suspend; end -- /* x */";
+        // the block's own words inside a text stays text, and every letter stays as typed.
+        const QString renamed = "Seal 'A'; ROWS_CHANGED = 0; suspend; end -- /* x */ Уплотнитель ё";
         const QString where = " where ID_MATERIAL=" + QString::number(key);
         QVERIFY(m_dataMod->ZAPROS_SQL("update MATERIAL set NAME_MAT=" + sql::literal(renamed) + where));
         QCOMPARE(catalogValue("select NAME_MAT from MATERIAL" + where).toString(), renamed);
