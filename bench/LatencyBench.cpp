@@ -6,6 +6,7 @@
 #include "data/DataMod.h"
 #include "data/DataSet.h"
 #include "data/RowBasis.h"
+#include "delete/ReferenceChecks.h"
 #include "frames/DataGrid.h"
 #include "frames/ListFrame.h"
 
@@ -229,6 +230,11 @@ int benchLatency(int delayMs)
                                   QStringLiteral("NAME_MAT"), QStringLiteral("Frame profile %1").arg(i), id);
         }, 4);
         report(QStringLiteral("Name check"), nameCheck, QStringLiteral("<= 2"), 2);
+
+        // The delete window's checks that nothing refers to a material (a screw: many places may).
+        const qint64 screw = dataMod.singleValue(QStringLiteral("select min(ID_MATERIAL) from MATERIAL where ID_KATEGOR=17")).toLongLong();
+        const Figures deleteChecks = run.measure([&](int) { refcheck::check_material_use(dataMod, QStringLiteral("SHURUP"), screw); }, 4);
+        report(QStringLiteral("Delete: reference checks of a screw"), deleteChecks, QStringLiteral("-"), 1e9);
 
         Figures startUp;
         startUp.turnarounds = connect.turnarounds + firstOpen.turnarounds;

@@ -1,6 +1,7 @@
 #include "delete/ReferenceChecks.h"
 
 #include "data/DataMod.h"
+#include "data/DataSet.h"
 #include "data/References.h"
 #include "data/SqlText.h"
 #include "i18n/Terms.h"
@@ -44,39 +45,53 @@ bool ownCheckCovers(const refs::MaterialReference& r, const QString& mode)
     return isProfile(r.category) && *r.ownCheck && mode == QLatin1String(r.ownCheck);
 }
 
-// Runs the checks in order and collects the texts of their hits, the later
-// hit first, each followed by ",".
+// Collects the checks, then runs them all in one statement (one round trip to
+// a distant server instead of one or two per check): each check's own
+// statement stands unchanged inside an EXISTS, and the row that comes back for
+// it says it hit. The texts of the hits are put together in the checks' order,
+// the later hit first, each followed by ",".
 class Collector {
 public:
     explicit Collector(TDataMod& data) : m_data(data) {}
 
-    void check(const QString& statement, const QString& text)
-    {
-        if (m_failed)
-            return;
-        DataSet& query = *m_data.Delete;
-        query.close();
-        query.setStatement(statement.trimmed());
-        if (!query.open()) {
-            m_failed = true;
-            return;
-        }
-        if (query.recordCount() > 0)
-            m_reasons = text + QLatin1Char(',') + m_reasons;
-        query.close();
-    }
+    void check(const QString& statement, const QString& text) { m_checks.append({statement.trimmed(), text}); }
 
     std::optional<QString> result() const
     {
-        if (m_failed)
+        if (m_checks.isEmpty())
+            return QString();
+        QStringList parts;
+        for (qsizetype i = 0; i < m_checks.size(); ++i) {
+            QString check = m_checks[i].statement;
+            if (check.endsWith(QLatin1Char(';')))
+                check.chop(1);
+            parts.append(QStringLiteral("select ") + sql::number(i) + QStringLiteral(" as HIT from RDB$DATABASE where exists(")
+                         + check.trimmed() + QLatin1Char(')'));
+        }
+        DataSet& query = *m_data.Delete;
+        query.close();
+        query.setStatement(parts.join(QStringLiteral(" union all ")));
+        if (!query.open())
             return std::nullopt;
-        return m_reasons;
+        QList<qint64> hits;
+        for (int row = 0; row < query.recordCount(); ++row)
+            hits.append(query.integer(row, 0));
+        query.close();
+        QString reasons;
+        for (qsizetype i = 0; i < m_checks.size(); ++i) {
+            if (hits.contains(i))
+                reasons = m_checks[i].text + QLatin1Char(',') + reasons;
+        }
+        return reasons;
     }
 
 private:
+    struct Check {
+        QString statement;
+        QString text;
+    };
     TDataMod& m_data;
-    QString m_reasons;
-    bool m_failed = false;
+    QList<Check> m_checks;
 };
 
 QString inAdditionTo(int term) { return i18n::term(64) + QLatin1Char(' ') + i18n::term(term); }
