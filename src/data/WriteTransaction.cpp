@@ -2,8 +2,6 @@
 
 #include "data/FirebirdClient.h"
 
-#include <cstdlib>
-
 WriteTransaction::WriteTransaction(const QString& connectionName) : m_connectionName(connectionName)
 {
 }
@@ -45,20 +43,18 @@ std::optional<qint64> WriteTransaction::executeCounted(const QString& statement,
 {
     const QByteArray text = countedBlock(statement, condition).toUtf8();
     // The one output, described here: the server hands it back in the answer to the execute.
-    XSQLDA* out = static_cast<XSQLDA*>(calloc(1, XSQLDA_LENGTH(1)));
-    out->version = SQLDA_VERSION1;
-    out->sqln = 1;
-    out->sqld = 1;
+    XSQLDA out{}; // room for one variable
+    out.version = SQLDA_VERSION1;
+    out.sqln = 1;
+    out.sqld = 1;
     ISC_LONG changed = 0;
     short isNull = 0;
-    out->sqlvar[0].sqltype = SQL_LONG + 1;
-    out->sqlvar[0].sqllen = sizeof changed;
-    out->sqlvar[0].sqldata = reinterpret_cast<ISC_SCHAR*>(&changed);
-    out->sqlvar[0].sqlind = &isNull;
+    out.sqlvar[0].sqltype = SQL_LONG + 1;
+    out.sqlvar[0].sqllen = sizeof changed;
+    out.sqlvar[0].sqldata = reinterpret_cast<ISC_SCHAR*>(&changed);
+    out.sqlvar[0].sqlind = &isNull;
     ISC_STATUS_ARRAY status;
-    const bool failed = isc_dsql_exec_immed2(status, &m_db, &m_tr, 0, text.constData(), SQL_DIALECT_V6, nullptr, out);
-    free(out);
-    if (failed) {
+    if (isc_dsql_exec_immed2(status, &m_db, &m_tr, 0, text.constData(), SQL_DIALECT_V6, nullptr, &out)) {
         m_error = fbclient::errorFrom(status, "Unable to execute query");
         return std::nullopt;
     }
