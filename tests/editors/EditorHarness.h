@@ -244,6 +244,26 @@ inline int show(QDialog& editor, const QString& mode)
     return modal::showModal(editor);
 }
 
+// Shows the editor, types, picks ("button=search": a click on the button, answered by the
+// picker with the row the search lands on), then runs `then`; an editor still open is cancelled.
+inline void runEditor(QDialog& editor, const QString& mode, const Inputs& inputs, const QStringList& picks,
+                      std::function<void(QDialog&)> then)
+{
+    ModalScript script;
+    script.then(act([&](QDialog& w) {
+        enter(w, inputs);
+        for (const QString& pick : picks)
+            QTest::mouseClick(button(w, qPrintable(pick.section('=', 0, 0))), Qt::LeftButton);
+        then(w);
+        if (w.isVisible())
+            w.reject();
+    }));
+    for (const QString& pick : picks)
+        script.then(choose(pick.section('=', 1)));
+    show(editor, mode);
+    QVERIFY(script.finished());
+}
+
 // The object name of an editor's prompt label.
 inline const char* promptName(const QString& editor)
 {

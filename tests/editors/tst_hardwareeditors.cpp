@@ -34,13 +34,13 @@ class TestHardwareEditors : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Harness> h;
-    std::unique_ptr<TfrmEditZamok> m_lock;
-    std::unique_ptr<TfrmEditPorog> m_threshold;
-    std::unique_ptr<TfrmEditSetka> m_mesh;
+    TfrmEditZamok* m_lock = nullptr;
+    TfrmEditPorog* m_threshold = nullptr;
+    TfrmEditSetka* m_mesh = nullptr;
 
     QDialog* editor(const QString& name) const
     {
-        for (QDialog* dialog : std::initializer_list<QDialog*>{m_lock.get(), m_threshold.get(), m_mesh.get()}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{m_lock, m_threshold, m_mesh}) {
             if (dialog->objectName() == name)
                 return dialog;
         }
@@ -52,49 +52,18 @@ class TestHardwareEditors : public QObject {
         return editor == "frmEditZamok" ? 12 : editor == "frmEditPorog" ? 22 : 15;
     }
 
-    // Shows the editor, types, picks (each pick a click on its button answered by the picker), then runs `then`.
-    void run(QDialog& window, const QString& mode, const Inputs& inputs, const QStringList& picks,
-             std::function<void(QDialog&)> then)
-    {
-        ModalScript script;
-        script.then(act([&](QDialog& w) {
-            enter(w, inputs);
-            for (const QString& pick : picks)
-                QTest::mouseClick(button(w, qPrintable(pick.section('=', 0, 0))), Qt::LeftButton);
-            then(w);
-            if (w.isVisible())
-                w.reject();
-        }));
-        for (const QString& pick : picks)
-            script.then(choose(pick.section('=', 1)));
-        show(window, mode);
-        QVERIFY(script.finished());
-    }
-
 private slots:
     void init()
     {
         h = std::make_unique<Harness>();
         QVERIFY2(h->ok(), qPrintable(h->failure));
         QVERIFY2(h->seed(kParts), qPrintable(h->failure));
-        m_lock = std::make_unique<TfrmEditZamok>();
-        m_threshold = std::make_unique<TfrmEditPorog>();
-        m_mesh = std::make_unique<TfrmEditSetka>();
-        app::windows().frmEditZamok = m_lock.get();
-        app::windows().frmEditPorog = m_threshold.get();
-        app::windows().frmEditSetka = m_mesh.get();
+        m_lock = h->addWindow(&app::Windows::frmEditZamok);
+        m_threshold = h->addWindow(&app::Windows::frmEditPorog);
+        m_mesh = h->addWindow(&app::Windows::frmEditSetka);
     }
 
-    void cleanup()
-    {
-        app::windows().frmEditZamok = nullptr;
-        app::windows().frmEditPorog = nullptr;
-        app::windows().frmEditSetka = nullptr;
-        m_mesh.reset();
-        m_threshold.reset();
-        m_lock.reset();
-        h.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void prompts_data()
     {
@@ -143,7 +112,7 @@ private slots:
         h->showCategory(codeOf(editor));
         QString shown;
         bool saveEnabled = false;
-        run(*this->editor(editor), "new", inputs, picks, [&](QDialog& w) {
+        runEditor(*this->editor(editor), "new", inputs, picks, [&](QDialog& w) {
             shown = editortest::prompt(w, "Label2");
             saveEnabled = button(w, "ftSave")->isEnabled();
         });
@@ -217,7 +186,7 @@ private slots:
         if (mode == "edit")
             QVERIFY(h->focusRow(frame->list(), "ID_MATERIAL", 300));
         QString shownCaption;
-        run(*this->editor(editor), mode, inputs, picks, [&](QDialog& w) {
+        runEditor(*this->editor(editor), mode, inputs, picks, [&](QDialog& w) {
             shownCaption = w.windowTitle();
             // The mesh editor has one box: Enter there saves.
             if (editor == "frmEditSetka")

@@ -55,25 +55,6 @@ class TestProfileEditors : public QObject {
 
     std::unique_ptr<Harness> h;
 
-    // Shows the editor, types, picks (each pick a click on its button answered by the picker), then runs `then`.
-    void run(QDialog& editor, const QString& mode, const Inputs& inputs, const QStringList& picks,
-             std::function<void(QDialog&)> then)
-    {
-        ModalScript script;
-        script.then(act([&](QDialog& w) {
-            enter(w, inputs);
-            for (const QString& pick : picks)
-                QTest::mouseClick(button(w, qPrintable(pick.section('=', 0, 0))), Qt::LeftButton);
-            then(w);
-            if (w.isVisible())
-                w.reject();
-        }));
-        for (const QString& pick : picks)
-            script.then(choose(pick.section('=', 1)));
-        show(editor, mode);
-        QVERIFY(script.finished());
-    }
-
 private slots:
     void init()
     {
@@ -137,7 +118,7 @@ private slots:
         prog::state().units = std::uint8_t(units);
         QString shown;
         bool saveEnabled = false;
-        run(*h->editor(editor), "new", inputs, picks, [&](QDialog& w) {
+        runEditor(*h->editor(editor), "new", inputs, picks, [&](QDialog& w) {
             shown = editortest::prompt(w, "Label14");
             saveEnabled = button(w, "ftSave")->isEnabled();
         });
@@ -231,7 +212,7 @@ private slots:
         DataSet* list = h->data->dataSet(code == 1 ? "MaterialRama" : code == 2 ? "MaterialImpost" : "MaterialStvorka");
         if (key)
             QVERIFY(h->focusRow(list, "ID_MATERIAL", key));
-        run(*window, key ? "edit" : "new", inputs, picks,
+        runEditor(*window, key ? "edit" : "new", inputs, picks,
             [](QDialog& w) { QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton); });
 
         QVERIFY2(h->reported.isEmpty(), qPrintable(h->reported.join('\n')));
@@ -261,7 +242,7 @@ private slots:
         QVERIFY(h->focusRow(h->data->MaterialStvorka, "ID_MATERIAL", 220));
         h->stvorka->rbOuter->setChecked(stored != 2); // the opposite of what the row says
         bool isChecked = false;
-        run(*h->stvorka, "edit", {}, {}, [&](QDialog& w) { isChecked = w.findChild<QRadioButton*>(checked)->isChecked(); });
+        runEditor(*h->stvorka, "edit", {}, {}, [&](QDialog& w) { isChecked = w.findChild<QRadioButton*>(checked)->isChecked(); });
         QVERIFY(isChecked);
     }
 
@@ -303,9 +284,9 @@ private slots:
     // "new" empties the reference boxes but the ids stay: a reference must be picked again.
     void newNeedsTheReferencesAgain()
     {
-        run(*h->impost, "new", {}, without(kFramePicks, "FtSpeedButton7"), [](QDialog& w) { w.reject(); });
+        runEditor(*h->impost, "new", {}, without(kFramePicks, "FtSpeedButton7"), [](QDialog& w) { w.reject(); });
         QString shown;
-        run(*h->impost, "new", kMullionInputs, {}, [&](QDialog& w) {
+        runEditor(*h->impost, "new", kMullionInputs, {}, [&](QDialog& w) {
             QCOMPARE(box(w, "eUSILITEL")->text(), "");
             shown = prompt(w, "Label14");
         });
@@ -351,7 +332,7 @@ private slots:
         h->showCategory(1);
         h->main->FrameRama1->ADD->setFocus(); // somewhere else
         h->main->pnlFrame->setFocus();
-        run(*h->rama, "new", kFrameInputs, kFramePicks, [](QDialog& w) { QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton); });
+        runEditor(*h->rama, "new", kFrameInputs, kFramePicks, [](QDialog& w) { QTest::mouseClick(button(w, "ftSave"), Qt::LeftButton); });
         QCOMPARE(h->data->MaterialRama->fieldText("NAME_MAT").trimmed(), "Frame 60");
         QCOMPARE(h->main->focusWidget(), static_cast<QWidget*>(h->main->FrameRama1->DBGrid1));
     }
