@@ -19,16 +19,13 @@
 #include "frames/TFrameConsole.h"
 #include "i18n/Terms.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestConsole : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindowHarness> h;
     TfrmListMat* m_picker = nullptr;
 
@@ -64,12 +61,7 @@ class TestConsole : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        i18n::zapolnenie_dimension();
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-    }
+    void initTestCase() { QVERIFY(MainWindowHarness::prepareProgram()); }
 
     void init()
     {

@@ -22,13 +22,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,7 +65,6 @@ ModalScript::Step pressEnter()
 class TestFittings : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindowHarness> h;
     TFrameFurnitura* m_frame = nullptr;
 
@@ -135,12 +132,7 @@ class TestFittings : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        i18n::zapolnenie_dimension();
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-    }
+    void initTestCase() { QVERIFY(MainWindowHarness::prepareProgram()); }
 
     void init()
     {

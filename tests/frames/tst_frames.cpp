@@ -36,12 +36,10 @@
 #include "i18n/Terms.h"
 
 #include <QAction>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -57,7 +55,6 @@ struct Seen {
 class TestFrames : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindowHarness> h;
 
     ListFrame* frame(const QString& name) const { return h->main->findChild<ListFrame*>(name); }
@@ -75,12 +72,7 @@ class TestFrames : public QObject {
     void exec(const QString& statement) { QVERIFY2(h->exec(statement), qPrintable(h->failure)); }
 
 private slots:
-    void initTestCase()
-    {
-        i18n::zapolnenie_dimension();
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-    }
+    void initTestCase() { QVERIFY(MainWindowHarness::prepareProgram()); }
 
     void init()
     {

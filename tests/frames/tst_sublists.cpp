@@ -32,7 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +39,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,7 +61,6 @@ struct Seen {
 class TestSubLists : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MainWindowHarness> h;
 
     SubListFrame* front() const { return qobject_cast<SubListFrame*>(h->main->pnlFrame->currentWidget()); }
@@ -112,12 +109,7 @@ class TestSubLists : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        i18n::zapolnenie_dimension();
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-    }
+    void initTestCase() { QVERIFY(MainWindowHarness::prepareProgram()); }
 
     void init()
     {

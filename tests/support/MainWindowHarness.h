@@ -11,7 +11,10 @@
 #include "app/TfrmMain.h"
 #include "app/Windows.h"
 #include "data/DataMod.h"
+#include "i18n/Terms.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -50,6 +53,15 @@ public:
         catalog.reset();
         app::windows() = app::Windows{};
         prog::resetState();
+    }
+
+    // Once per test program: the dictionary filled and a working folder of the
+    // program's own (the main window reads and writes its settings file there).
+    static bool prepareProgram()
+    {
+        i18n::zapolnenie_dimension();
+        static QTemporaryDir folder;
+        return folder.isValid() && QDir::setCurrent(folder.path());
     }
 
     bool ok() const { return failure.isEmpty(); }
